@@ -1,0 +1,128 @@
+#include "platform/Resources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Log.h"
+#include "platform/Template.h"
+
+namespace tp {
+namespace fs = std::filesystem;
+
+namespace {
+struct ResourceState {
+    std::string dataDir = TP_DEFAULT_DATA_DIR;
+    std::string persistentDir;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
+    std::set<std::string> reported;
+};
+ResourceState& S() {
+    static ResourceState s;
+    return s;
+}
+}  // namespace
+
+void Resources::SetDataDir(const std::string& dir) {
+    S().dataDir = dir;
+    ClearCache();
+}
+const std::string& Resources::DataDir() { return S().dataDir; }
+std::string Resources::ResourcesDir() { return S().dataDir + "/resources"; }
+std::string Resources::StreamingDir() { return S().dataDir + "/streaming"; }
+void Resources::SetPersistentDir(const std::string& dir) { S().persistentDir = dir; }
+const std::string& Resources::PersistentDir() { return S().persistentDir; }
+
+std::string Resources::FindFile(const std::string& path, const std::vector<std::string>& extensions) {
+    // Paths come from data files: keep them inside the resources folder.
+    if (path.empty() || path.find("..") != std::string::npos || path[0] == '/') return "";
+    std::string base = ResourcesDir() + "/" + path;
+    for (const std::string& ext : extensions) {
+        std::error_code ec;
+        if (fs::is_regular_file(base + ext, ec)) return base + ext;
+    }
+    return "";
+}
+
+std::optional<std::string> Resources::ReadFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::shared_ptr<void> Resources::CacheGet(std::type_index type, const std::string& path) {
+    auto it = S().cache.find({type, path});
+    return it == S().cache.end() ? nullptr : it->second;
+}
+
+void Resources::CachePut(std::type_index type, const std::string& path, std::shared_ptr<void> value) {
+    S().cache[{type, path}] = std::move(value);
+}
+
+void Resources::UnloadUnused() {
+    auto& c = S().cache;
+    for (auto it = c.begin(); it != c.end();) {
+        if (it->second.use_count() == 1)
+            it = c.erase(it);
+        else
+            ++it;
+    }
+}
+
+void Resources::ClearCache() {
+    S().cache.clear();
+    S().reported.clear();
+}
+
+void Resources::ReportMissing(const std::string& path, const std::string& what) {
+    if (S().reported.insert(what + ":" + path).second)
+        Log::Warning("RESOURCES: not found: " + path + " (" + what + ")");
+}
+
+bool Resources::LoadJsonInto(const std::string& file, const std::string& displayPath,
+                             const std::function<void(FieldReader&)>& read) {
+    auto text = ReadFile(file);
+    if (!text) {
+        Log::Error("RESOURCES: cannot read " + file);
+        return false;
+    }
+    nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+    if (j.is_discarded()) {
+        Log::Error("RESOURCES: " + displayPath + ": not valid JSON");
+        return false;
+    }
+    FieldReader f(&j, "RESOURCES: " + displayPath);
+    read(f);
+    return true;
+}
+
+std::shared_ptr<TextAsset> ResourceLoader<TextAsset>::Load(const std::string& path) {
+    std::string file = Resources::FindFile(path, {".txt", ".csv", ".xml", ".json", ".svg", ".bytes"});
+    if (file.empty()) {
+        Resources::ReportMissing(path, "text");
+        return nullptr;
+    }
+    auto text = Resources::ReadFile(file);
+    if (!text) {
+        Resources::ReportMissing(path, "text");
+        return nullptr;
+    }
+    return std::make_shared<TextAsset>(TextAsset{path, std::move(*text)});
+}
+
+std::shared_ptr<Template> ResourceLoader<Template>::Load(const std::string& path) {
+    std::string file = Resources::FindFile(path, {".json"});
+    if (file.empty()) {
+        Resources::ReportMissing(path, "template");
+        return nullptr;
+    }
+    return Template::FromFile(file, "resources/" + path + ".json");
+}
+
+}  // namespace tp

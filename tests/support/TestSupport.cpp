@@ -1,0 +1,50 @@
+#include "tests/support/TestSupport.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace tp::test {
+namespace fs = std::filesystem;
+
+TempDir::TempDir() {
+    std::string tmpl = (fs::temp_directory_path() / "tidepin-test-XXXXXX").string();
+    char* made = mkdtemp(tmpl.data());
+    m_path = made ? made : tmpl;
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    fs::remove_all(m_path, ec);
+}
+
+std::string TempDir::Write(const std::string& name, const std::string& content) const {
+    fs::path p = fs::path(m_path) / name;
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << content;
+    return p.string();
+}
+
+std::string TestDataDir() {
+    if (const char* e = std::getenv("TP_TEST_DATA_DIR")) return e;
+    return TP_TEST_DATA_DIR;
+}
+
+std::string GameDataDir() {
+    if (const char* e = std::getenv("TP_DATA_DIR")) return e;
+    return TP_SOURCE_DIR "/data";
+}
+
+void StepFrames(World& w, int frames, double dt) {
+    for (int i = 0; i < frames; ++i) w.Step(dt);
+}
+
+void StepSeconds(World& w, double seconds, double dt) {
+    double t = 0;
+    while (t + 1e-9 < seconds) {
+        w.Step(dt);
+        t += dt;
+    }
+}
+
+}  // namespace tp::test

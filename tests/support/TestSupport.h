@@ -1,0 +1,35 @@
+#pragma once
+/// Helpers shared by the tests: a fresh world over a data folder, temporary folders and frame stepping.
+#include <memory>
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/World.h"
+
+namespace tp::test {
+
+/// A new, empty temporary folder, removed when the object dies.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::string& Path() const { return m_path; }
+    std::string File(const std::string& name) const { return m_path + "/" + name; }
+    /// Writes a file (creating folders); returns its full path.
+    std::string Write(const std::string& name, const std::string& content) const;
+
+private:
+    std::string m_path;
+};
+
+/// The source tree's "tests/data" folder, for fixtures.
+std::string TestDataDir();
+/// The game's "data" folder.
+std::string GameDataDir();
+
+/// Runs `frames` frames of `dt` seconds.
+void StepFrames(World& w, int frames, double dt = 1.0 / 60.0);
+/// Runs frames until `seconds` of unscaled time have passed.
+void StepSeconds(World& w, double seconds, double dt = 1.0 / 60.0);
+
+}  // namespace tp::test
