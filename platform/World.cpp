@@ -49,6 +49,8 @@ World::~World() {
     for (GameObject* r : roots) DestroyNow(r);
     m_coroutines.clear();
     m_objects.clear();
+    // Services go last: objects' OnDestroy may still talk to them. Newest first.
+    while (!m_extensions.empty()) m_extensions.pop_back();
     g_current = (saved == this) ? m_previous : saved;
 }
 

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/Event.h"
@@ -116,6 +117,29 @@ public:
     Clock& GetClock() { return m_clock; }
     const Clock& GetClock() const { return m_clock; }
 
+    // --- Per-world engine state ---------------------------------------------------------------
+    /// Base of per-world engine services (physics, tweens, animation...).
+    struct ExtensionBase {
+        virtual ~ExtensionBase() = default;
+    };
+    /// The world's single T, created on first use; destroyed after the world's objects.
+    template <class T>
+    T& Extension() {
+        for (auto& [type, ext] : m_extensions)
+            if (type == &typeid(T)) return static_cast<T&>(*ext);
+        auto ext = std::make_unique<T>();
+        T& ref = *ext;
+        m_extensions.emplace_back(&typeid(T), std::move(ext));
+        return ref;
+    }
+    /// The world's T if it was created, else nullptr.
+    template <class T>
+    T* FindExtension() const {
+        for (auto& [type, ext] : m_extensions)
+            if (type == &typeid(T)) return static_cast<T*>(ext.get());
+        return nullptr;
+    }
+
     // --- Internal hooks used by the engine ------------------------------------------------
     void RegisterComponent(Component* c);
     void OnActivated(GameObject* go);
@@ -174,6 +198,7 @@ private:
     std::vector<GameObject*> m_builtRoots;
     size_t m_deadComponents = 0;
     World* m_previous = nullptr;
+    std::vector<std::pair<const std::type_info*, std::unique_ptr<ExtensionBase>>> m_extensions;
 };
 
 /// Shorthands for the current world, as game code uses them everywhere.
