@@ -1,0 +1,134 @@
+#include "app/GameHost.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "platform/Application.h"
+#include "platform/InputScript.h"
+#include "platform/Layers.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/World.h"
+
+namespace tp {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string DefaultSaveDir() {
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/tidepin";
+    if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/tidepin";
+    return "tidepin-save";
+}
+
+std::string DefaultDataDir() {
+    if (const char* d = std::getenv("TIDEPIN_DATA"); d && *d) return d;
+    return TP_DEFAULT_DATA_DIR;
+}
+
+std::string LanguageFromEnvironment() {
+    const char* lang = std::getenv("LANG");
+    if (lang && std::string(lang).rfind("ru", 0) == 0) return "Russian";
+    return "English";
+}
+
+void ApplyFacts(const Options& o) {
+    PlatformFacts& f = Application::Facts();
+    f.screenWidth = o.screenWidth;
+    f.screenHeight = o.screenHeight;
+    f.dpi = o.dpi;
+    f.systemLanguage = o.language.empty() ? LanguageFromEnvironment() : o.language;
+    f.reachability = o.offline ? NetworkReachability::NotReachable : NetworkReachability::ViaLocalArea;
+    if (!o.appVersion.empty()) f.version = o.appVersion;
+    f.developmentBuild = o.development;
+}
+
+}  // namespace
+
+int RunGame(const Options& o) {
+    if (o.verbose) Log::SetMinLevel(LogLevel::Debug);
+    if (!o.logFile.empty() && !Log::SetFile(o.logFile)) {
+        std::fprintf(stderr, "tidepin: cannot write the log file %s\n", o.logFile.c_str());
+        return 2;
+    }
+    bool haveDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    bool headless = o.headless || !haveDisplay;
+    ApplyFacts(o);
+    if (o.seed) Random::InitState(*o.seed);
+
+    std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
+    if (!fs::is_regular_file(dataDir + "/scenes/preloader.json")) {
+        std::fprintf(stderr, "tidepin: %s is not a game data folder (no scenes/preloader.json)\n", dataDir.c_str());
+        return 1;
+    }
+    Resources::SetDataDir(dataDir);
+    Layers::LoadProjectFile(dataDir + "/project.json");
+
+    std::string saveDir = o.saveDir.empty() ? DefaultSaveDir() : o.saveDir;
+    std::error_code ec;
+    fs::create_directories(saveDir, ec);
+    Resources::SetPersistentDir(saveDir);
+    Preferences::Open(saveDir);
+
+    std::optional<InputScriptRunner> script;
+    if (!o.inputFile.empty()) {
+        auto text = Resources::ReadFile(o.inputFile);
+        if (!text) {
+            std::fprintf(stderr, "tidepin: cannot read the input script %s\n", o.inputFile.c_str());
+            return 2;
+        }
+        std::string error;
+        auto actions = ParseInputScript(*text, o.inputFile, error);
+        if (!actions) {
+            std::fprintf(stderr, "tidepin: %s\n", error.c_str());
+            return 2;
+        }
+        InputScriptRunner::Hooks hooks;
+        hooks.quit = [] { Application::Quit(); };
+        hooks.pause = [](double s) {
+            if (World* w = World::Current()) w->Pause(s);
+        };
+        script.emplace(std::move(*actions), std::move(hooks));
+    }
+
+    Log::Info(std::string("TIDEPIN: starting ") + (headless ? "headless" : "in a window") + ", data " + dataDir +
+              ", save " + saveDir);
+    World world;
+    if (!world.LoadSceneNow("preloader")) {
+        Preferences::Close();
+        return 1;
+    }
+
+    // Without a stop condition a headless run plays ten seconds.
+    long frameLimit = o.frames;
+    double secondsLimit = o.seconds;
+    if (headless && frameLimit < 0 && secondsLimit < 0 && !script) secondsLimit = 10.0;
+    const double dt = 1.0 / o.fps;
+    long frame = 0;
+    while (!Application::QuitRequested()) {
+        if (frameLimit >= 0 && frame >= frameLimit) break;
+        if (secondsLimit >= 0 && world.GetClock().unscaledTime + 1e-9 >= secondsLimit) break;
+        if (script) {
+            script->Update(world.GetClock().unscaledTime);
+            if (Application::QuitRequested()) break;
+        }
+        world.Step(dt);
+        ++frame;
+        if (script && script->Finished() && frameLimit < 0 && secondsLimit < 0) {
+            // Let the last action's effects play out for a moment, then stop.
+            for (int i = 0; i < o.fps && !Application::QuitRequested(); ++i) world.Step(dt);
+            break;
+        }
+    }
+    int failures = script ? script->Failures() : 0;
+    Log::Info("TIDEPIN: stopped after " + std::to_string(world.GetClock().frameCount) + " frames");
+    Preferences::Close();
+    return failures > 0 ? 3 : 0;
+}
+
+}  // namespace tp

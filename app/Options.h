@@ -1,0 +1,32 @@
+#pragma once
+/// The command line of `tidepin`.
+#include <optional>
+#include <string>
+
+namespace tp {
+
+struct Options {
+    bool headless = false;
+    bool headlessGiven = false;
+    std::string dataDir;
+    std::string saveDir;
+    long frames = -1;
+    double seconds = -1;
+    int fps = 60;
+    std::optional<unsigned> seed;
+    std::string logFile;
+    std::string inputFile;
+    int screenWidth = 1080, screenHeight = 1920;
+    float dpi = 420;
+    std::string language;
+    bool offline = false;
+    std::string appVersion;
+    bool development = false;
+    bool verbose = false;
+};
+
+/// Parses argv; on an error returns nullopt with a message in `error`. `help` is set for --help.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error, bool& help);
+const char* UsageText();
+
+}  // namespace tp
