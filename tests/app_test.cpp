@@ -1,0 +1,65 @@
+// The executable as a player or a bot starts it: options, the boot scene, scripts and exit codes.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+struct RunResult {
+    int code;
+    std::string output;
+};
+
+RunResult RunTidepin(const std::string& args) {
+    std::string cmd = std::string(TIDEPIN_EXE) + " " + args + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    std::string out;
+    char buf[4096];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    int status = pclose(p);
+    return {WEXITSTATUS(status), out};
+}
+
+TEST(TidepinExecutable, RunsAnEmptyBootSceneForTenFrames) {
+    tp::test::TempDir data, save;
+    data.Write("scenes/preloader.json", R"({ "objects": [] })");
+    RunResult r = RunTidepin("--headless --frames 10 --data " + data.Path() + " --save " + save.Path());
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("stopped after 10 frames"), std::string::npos) << r.output;
+}
+
+TEST(TidepinExecutable, BadOptionsAndScriptsExitWithTwoAndSayWhy) {
+    tp::test::TempDir dir;
+    dir.Write("scenes/preloader.json", R"({ "objects": [] })");
+    std::string script = dir.Write("bad.txt", "0.5 tap A\n1.0 wiggle\n");
+    struct Case {
+        std::string args;
+        std::string message;
+    } cases[] = {
+        {"--frames many", "--frames needs a whole number"},
+        {"--screen 100", "--screen needs WIDTHxHEIGHT"},
+        {"--bogus", "unknown option '--bogus'"},
+        {"--fps", "--fps needs a value"},
+        {"--data " + dir.Path() + " --input " + script, "bad.txt:2: unknown action 'wiggle'"},
+        {"--data " + dir.Path() + " --input " + dir.File("missing.txt"), "cannot read the input script"},
+    };
+    for (auto& c : cases) {
+        RunResult r = RunTidepin("--headless --save " + dir.File("save") + " " + c.args);
+        EXPECT_EQ(r.code, 2) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
+    }
+}
+
+TEST(TidepinExecutable, ScriptedQuitStopsTheRun) {
+    tp::test::TempDir dir;
+    dir.Write("scenes/preloader.json", R"({ "objects": [] })");
+    std::string script = dir.Write("quit.txt", "# stop after half a second\n0.5 quit\n");
+    RunResult r = RunTidepin("--headless --fps 10 --data " + dir.Path() + " --save " + dir.File("save") + " --input " + script);
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("stopped after 5 frames"), std::string::npos) << r.output;
+}
+
+}  // namespace
