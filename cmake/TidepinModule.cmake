@@ -29,7 +29,12 @@ function(tp_add_module name)
   if(TP_BUILD_TESTS AND test_srcs)
     add_executable(${name}_tests ${test_srcs})
     target_link_libraries(${name}_tests PRIVATE tp_testsupport GTest::gtest GTest::gtest_main ${ARG_TEST_DEPS})
-    tp_link_game(${name}_tests)
+    if(name STREQUAL "tp_platform")
+      # The engine layer stands alone: its tests need no game library.
+      target_link_libraries(${name}_tests PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,tp_platform>")
+    else()
+      tp_link_game(${name}_tests)
+    endif()
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"
       PROPERTIES ENVIRONMENT "TP_DATA_DIR=${TP_DATA_DIR};TP_TEST_DATA_DIR=${TP_TEST_DATA_DIR};SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
