@@ -28,7 +28,7 @@ function(tp_add_module name)
   set_property(GLOBAL APPEND PROPERTY TP_GAME_LIBS ${name})
   if(TP_BUILD_TESTS AND test_srcs)
     add_executable(${name}_tests ${test_srcs})
-    target_link_libraries(${name}_tests PRIVATE tp_testsupport GTest::gtest GTest::gtest_main ${ARG_TEST_DEPS})
+    target_link_libraries(${name}_tests PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,tp_testsupport>" GTest::gtest GTest::gtest_main ${ARG_TEST_DEPS})
     if(name STREQUAL "tp_platform")
       # The engine layer stands alone: its tests need no game library.
       target_link_libraries(${name}_tests PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,tp_platform>")
@@ -37,7 +37,7 @@ function(tp_add_module name)
     endif()
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"
-      PROPERTIES ENVIRONMENT "TP_DATA_DIR=${TP_DATA_DIR};TP_TEST_DATA_DIR=${TP_TEST_DATA_DIR};SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+      PROPERTIES ENVIRONMENT "TP_DATA_DIR=${TP_DATA_DIR}")
   endif()
 endfunction()
 

@@ -48,3 +48,13 @@ void StepSeconds(World& w, double seconds, double dt) {
 }
 
 }  // namespace tp::test
+
+namespace {
+// Tests never open a real window or audio device, whatever the machine has.
+struct TestEnvironment {
+    TestEnvironment() {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+} g_testEnvironment;
+}  // namespace
