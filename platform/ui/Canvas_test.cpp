@@ -1,20 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <any>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "platform/Application.h"
+#include "platform/ComponentRegistry.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Raster.h"
+#include "platform/Template.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/ui/BezierSpline.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InfiniteScrollView.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
@@ -685,6 +692,159 @@ TEST_F(UiTest, GroupAlphaAndRectMasksShapeWhatIsDrawn) {
     EXPECT_NE(target.GetPixel(70, 71).a, 0) << "corner pixel drawn";
     EXPECT_EQ(target.GetPixel(110, 100).a, 0) << "first pixel past the padding";
     EXPECT_EQ(target.GetPixel(69, 100).a, 0) << "left of the mask";
+}
+
+}  // namespace
+}  // namespace tp
+
+namespace tp {
+namespace {
+
+TEST_F(UiTest, WorldCollidersSeenByTheMainCameraGetWhatTheInterfaceLetsThrough) {
+    world.CreateObject("EventSystem")->AddComponent<EventSystem>();
+    GameObject* camObj = world.CreateObject("camera");
+    camObj->SetTag("MainCamera");
+    camObj->AddComponent<Camera>();
+    GameObject* handle = world.CreateObject("Handle01");
+    handle->GetTransform()->SetPosition({2, 0});
+    handle->AddComponent<BoxCollider2D>()->SetSize({1, 1});
+    std::vector<std::string> log;
+    handle->AddComponent<Recorder>()->log = &log;
+    RectTransform* canvas = MakeCanvas("canvas");
+    RectTransform* cover = Box(canvas, "cover", {0, 600}, {1080, 200});
+    cover->GetGameObject()->AddComponent<ui::Image>();
+    Frame();
+    // World x = 2 lies 2 / 10 of the view height right of the centre: 384 pixels on a 1920-high screen.
+    Vec2 onHandle{540 + 384, 960};
+    Tap(onHandle);
+    EXPECT_EQ(log, (std::vector<std::string>{"Handle01:enter", "Handle01:down", "Handle01:up", "Handle01:click",
+                                              "Handle01:exit"}));
+    log.clear();
+    Tap({540, 960});
+    EXPECT_TRUE(log.empty()) << "beside the collider";
+    cover->SetAnchoredPosition({0, 0});  // the interface now covers the handle
+    Tap(onHandle);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(UiTest, SceneDataBuildsRectanglesInsideTheCanvas) {
+    Application::Facts().screenWidth = 1080;
+    Application::Facts().screenHeight = 2400;
+    auto tmpl = Template::FromText(R"({"objects": [
+      {"name": "canvas", "rect": {},
+       "components": [{"type": "Canvas", "sortingOrder": 3}, {"type": "CanvasScaler", "matchWidthOrHeight": 1}],
+       "children": [
+         {"name": "bar", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "sizeDelta": [0, 200]},
+          "components": [{"type": "Image", "color": "#FF0000", "imageType": 3, "fillMethod": 0, "fillAmount": 0.5},
+                         {"type": "Button", "interactable": false}]}
+       ]}]})",
+                                   "test/canvas.json");
+    ASSERT_TRUE(tmpl);
+    LogCapture logs;
+    GameObject* root = world.Instantiate(*tmpl);
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(logs.Lines().empty()) << logs.Joined();
+    auto* bar = dynamic_cast<RectTransform*>(root->GetTransform()->Find("bar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NEAR(bar->GetRect().width, 864, 0.01f) << "the canvas is 864 x 1920 units at scale 1.25";
+    Vec2 corners[4];
+    bar->GetWorldCorners(corners);
+    ExpectNear(corners[0], {0, 0}, "bar at the bottom of the screen");
+    EXPECT_NEAR(corners[2].x, 1080, 0.01f);
+    EXPECT_NEAR(corners[2].y, 250, 0.01f);
+    auto* img = bar->GetGameObject()->GetComponent<ui::Image>();
+    ASSERT_NE(img, nullptr);
+    EXPECT_EQ(img->GetType(), ui::Image::Type::Filled);
+    EXPECT_EQ(img->FillAmount(), 0.5f);
+    EXPECT_EQ(img->GetColor(), (Color{1, 0, 0, 1}));
+    EXPECT_FALSE(bar->GetGameObject()->GetComponent<ui::Button>()->Interactable());
+    EXPECT_EQ(root->GetComponent<Canvas>()->SortingOrder(), 3);
+}
+
+struct CanvasTestRow : Component, ui::IInfiniteScrollItem {
+    int shown = -1;
+    int updates = 0;
+    void UpdateItemData(const std::any& data) override {
+        if (const int* v = std::any_cast<int>(&data)) {
+            shown = *v;
+            ++updates;
+            GetGameObject()->SetActive(true);
+        }
+    }
+    void Hide() override {
+        shown = -1;
+        GetGameObject()->SetActive(false);
+    }
+};
+TP_REGISTER_COMPONENT(CanvasTestRow);
+
+TEST_F(UiTest, InfiniteScrollRecyclesRowsAsTheContentScrolls) {
+    RectTransform* canvas = MakeCanvas("canvas");
+    RectTransform* view = Box(canvas, "view", {}, {300, 250});
+    RectTransform* content = RectTransform::CreateObject("content", view);
+    auto* scroll = view->GetGameObject()->AddComponent<ui::ScrollRect>();
+    scroll->SetContent(content);
+    auto* list = view->GetGameObject()->AddComponent<ui::InfiniteScrollView>();
+    list->itemTemplate = Template::FromText(R"({"name": "row", "rect": {}, "components": [{"type": "CanvasTestRow"}]})",
+                                            "test/row.json");
+    std::vector<std::any> items;
+    for (int i = 0; i < 10; ++i) items.emplace_back(i * 10);
+    list->SetData(items);
+    EXPECT_NEAR(content->GetRect().height, 1000, kEps);
+    ASSERT_EQ(list->RowCount(), 4u) << "a view of 250 shows at most four rows of 100";
+
+    auto shown = [&] {
+        std::vector<int> out;
+        for (Transform* t : content->Children())
+            if (auto* r = t->GetGameObject()->GetComponent<CanvasTestRow>(); r && r->shown >= 0) out.push_back(r->shown);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    EXPECT_EQ(shown(), (std::vector<int>{0, 10, 20, 30}));
+    content->SetAnchoredPosition({0, 350});
+    list->Refresh();
+    EXPECT_EQ(shown(), (std::vector<int>{30, 40, 50, 60}));
+    EXPECT_EQ(list->RowCount(), 4u);
+    for (Transform* t : content->Children()) {
+        auto* r = t->GetGameObject()->GetComponent<CanvasTestRow>();
+        auto* rt = dynamic_cast<RectTransform*>(t);
+        // Item i's row hangs i rows below the content's top.
+        EXPECT_NEAR(rt->LocalPosition().y + rt->GetRect().yMax(), -(r->shown / 10) * 100.0f, kEps);
+    }
+    list->SetData({std::any(1), std::any(2)});
+    EXPECT_EQ(shown(), (std::vector<int>{1, 2})) << "a shorter list scrolls back into view";
+    EXPECT_NEAR(content->AnchoredPosition().y, 0, kEps);
+    EXPECT_EQ(list->RowCount(), 4u);
+}
+
+TEST_F(UiTest, TextDrawsInsideItsRectangle) {
+    Application::Facts().screenWidth = 200;
+    Application::Facts().screenHeight = 100;
+    RectTransform* canvas = MakeCanvas("canvas");
+    RectTransform* label = Box(canvas, "label", {}, {180, 80});
+    auto* text = label->GetGameObject()->AddComponent<ui::Text>();
+    text->SetText("<color=#00FF00>Hi</color> there");
+    text->SetFontSize(30);
+    text->SetAlignment(ui::TextAnchor::MiddleCenter);
+    tp::Image target(200, 100);
+    Raster raster(target);
+    UISystem::Of(world).Draw(raster, 200, 100);
+    int green = 0, white = 0, outside = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            Color32 p = target.GetPixel(x, y);
+            if (p.a < 128) continue;
+            if (x < 10 || x >= 190 || y < 10 || y >= 90) ++outside;
+            if (p.g > 200 && p.r < 80) ++green;
+            if (p.r > 200 && p.g > 200 && p.b > 200) ++white;
+        }
+    EXPECT_GT(green, 20) << "the coloured run";
+    EXPECT_GT(white, 20) << "the plain run";
+    EXPECT_EQ(outside, 0);
+    Vec2 size = text->TextSize();
+    EXPECT_GT(size.x, 40.0f);
+    EXPECT_LT(size.x, 180.0f);
+    EXPECT_GT(text->PreferredHeight(), 25.0f);
 }
 
 }  // namespace

@@ -194,7 +194,7 @@ void Image::SetNativeSize() {
 void Image::Fields(FieldReader& f) {
     Graphic::Fields(f);
     f("sprite", m_sprite);
-    f("type", m_type);
+    f("imageType", m_type);
     f("fillMethod", m_fillMethod);
     f("fillOrigin", m_fillOrigin);
     f("fillClockwise", m_fillClockwise);

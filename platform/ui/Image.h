@@ -53,7 +53,7 @@ public:
     float PreferredHeight() const override;
     void SetNativeSize() override;
 
-    /// Graphic fields plus "sprite" (resource path), "type", "fillMethod", "fillOrigin",
+    /// Graphic fields plus "sprite" (resource path), "imageType" (0 simple, 3 filled), "fillMethod", "fillOrigin",
     /// "fillClockwise", "fillAmount", "preserveAspect", "alphaHitTestMinimumThreshold".
     void Fields(FieldReader& f) override;
 

@@ -23,6 +23,19 @@ ScrollRect* InfiniteScrollView::Scroll() const {
 void InfiniteScrollView::SetData(std::vector<std::any> items) {
     m_items = std::move(items);
     ++m_version;
+    // A shorter list must not leave the view scrolled past its end, showing nothing.
+    ScrollRect* s = Scroll();
+    RectTransform* content = s ? s->Content() : nullptr;
+    RectTransform* view = s ? s->Viewport() : nullptr;
+    if (content && view) {
+        float pitch = itemHeight + spacing;
+        float total = m_items.empty() ? 0.0f : m_items.size() * pitch - spacing;
+        float maxOffset = std::max(0.0f, total - view->GetRect().height);
+        if (content->AnchoredPosition().y > maxOffset) {
+            s->StopMovement();
+            content->SetAnchoredPosition({content->AnchoredPosition().x, maxOffset});
+        }
+    }
     Refresh();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "platform/ComponentRegistry.h"
@@ -100,11 +101,52 @@ int Depth(const Transform* t) {
     return d;
 }
 
-void RunControllers(std::vector<ILayoutController*> list) {
+/// What a custom controller's work depends on: its rectangle and its children's.
+uint64_t ControllerInputs(const Component* comp) {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    auto mixRect = [&](const Transform* t) {
+        auto* rt = dynamic_cast<const RectTransform*>(t);
+        if (!rt) return;
+        Rect r = rt->GetRect();
+        for (float f : {r.width, r.height}) {
+            uint32_t bits;
+            std::memcpy(&bits, &f, 4);
+            mix(bits);
+        }
+    };
+    const Transform* t = comp->GetTransform();
+    mixRect(t);
+    for (const Transform* c : t->Children()) {
+        mix(c->GetGameObject()->InstanceId() * 2 + (c->GetGameObject()->ActiveSelf() ? 1 : 0));
+        mixRect(c);
+    }
+    return h;
+}
+
+/// Fingerprints of custom controllers by instance id (ids are never reused).
+std::map<uint64_t, uint64_t>& LastInputs() {
+    static std::map<uint64_t, uint64_t> m;
+    return m;
+}
+
+/// Runs controllers parents first, horizontal steps before vertical ones. Unless `all`, a
+/// controller other than the built-in ones runs only when its rectangle or its children changed
+/// (as if the layout had been marked dirty), so game controllers need not be idempotent.
+void RunControllers(std::vector<ILayoutController*> list, bool all = false) {
     std::vector<std::pair<ILayoutController*, int>> keyed;
+    auto& last = LastInputs();
+    if (last.size() > 4096) last.clear();
     for (ILayoutController* c : list) {
         auto* comp = dynamic_cast<Component*>(c);
         if (!comp || !comp->Enabled() || comp->IsDestroyPending()) continue;
+        if (!dynamic_cast<VerticalLayoutGroup*>(c) && !dynamic_cast<ContentSizeFitter*>(c)) {
+            uint64_t inputs = ControllerInputs(comp);
+            auto it = last.find(comp->InstanceId());
+            bool changed = it == last.end() || it->second != inputs;
+            last[comp->InstanceId()] = inputs;
+            if (!changed && !all) continue;
+        }
         keyed.emplace_back(c, Depth(comp->GetTransform()) * 2 + (dynamic_cast<ILayoutSelfController*>(c) ? 0 : 1));
     }
     std::stable_sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) { return a.second < b.second; });
@@ -301,7 +343,7 @@ void MarkLayoutForRebuild(RectTransform* rect) {
 void ForceRebuildLayoutImmediate(RectTransform* rect) {
     if (!rect) return;
     MarkLayoutForRebuild(rect);
-    RunControllers(rect->GetGameObject()->GetComponentsInChildren<ILayoutController>());
+    RunControllers(rect->GetGameObject()->GetComponentsInChildren<ILayoutController>(), true);
 }
 
 }  // namespace LayoutRebuilder

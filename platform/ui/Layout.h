@@ -1,7 +1,8 @@
 #pragma once
 /// Automatic layout of interface rectangles. Layout controllers (components implementing
-/// ILayoutController) run once a frame, parents before children, all horizontal steps before all
-/// vertical ones; a controller redoes its work only when something it depends on changed, so a
+/// ILayoutController) are looked at once a frame, parents before children, all horizontal steps
+/// before all vertical ones. A controller works only when something it depends on changed (for
+/// game controllers: their rectangle's size, or their children's sizes or active flags), so a
 /// tween may move a laid-out child until the layout has a reason to run again.
 /// `LayoutRebuilder::ForceRebuildLayoutImmediate` runs the controllers of a subtree at once.
 #include <cstdint>
