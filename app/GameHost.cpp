@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "platform/Application.h"
@@ -14,6 +15,13 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/World.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/window/Window.h"
 
 namespace tp {
 namespace fs = std::filesystem;
@@ -46,6 +54,27 @@ void ApplyFacts(const Options& o) {
     f.reachability = o.offline ? NetworkReachability::NotReachable : NetworkReachability::ViaLocalArea;
     if (!o.appVersion.empty()) f.version = o.appVersion;
     f.developmentBuild = o.development;
+}
+
+/// Where a player would touch the named object: the centre of an interface rectangle, or the
+/// object's position as the main camera sees it.
+std::optional<Vec2> LocateOnScreen(const std::string& name) {
+    World* w = World::Current();
+    GameObject* go = w ? w->Find(name) : nullptr;
+    if (!go) return std::nullopt;
+    if (auto* rt = dynamic_cast<RectTransform*>(go->GetTransform())) {
+        Vec2 c[4];
+        rt->GetWorldCorners(c);
+        Vec2 centre = (c[0] + c[2]) * 0.5f;
+        Canvas* canvas = go->GetComponentInParent<Canvas>();
+        if (canvas) canvas = canvas->RootCanvas();
+        if (canvas && canvas->GetRenderMode() == RenderMode::ScreenSpaceCamera)
+            if (Camera* cam = canvas->EventCamera()) return cam->WorldToScreenPoint(centre);
+        return centre;
+    }
+    Camera* cam = Camera::Main();
+    if (!cam) return std::nullopt;
+    return cam->WorldToScreenPoint(go->GetTransform()->Position());
 }
 
 }  // namespace
@@ -90,15 +119,40 @@ int RunGame(const Options& o) {
         }
         InputScriptRunner::Hooks hooks;
         hooks.quit = [] { Application::Quit(); };
+        hooks.locate = LocateOnScreen;
+        hooks.pointer = [](int phase, Vec2 p) { Input::InjectPointer(0, static_cast<TouchPhase>(phase), p); };
+        hooks.back = [] { Input::InjectBack(); };
+        hooks.screenshot = [](const std::string& file) { return Renderer::Get().SaveScreenshot(file); };
         hooks.pause = [](double s) {
             if (World* w = World::Current()) w->Pause(s);
         };
         script.emplace(std::move(*actions), std::move(hooks));
     }
 
+    Window window;
+    if (!headless) {
+        WindowDesc desc;
+        desc.logicalWidth = o.screenWidth;
+        desc.logicalHeight = o.screenHeight;
+        desc.width = o.screenWidth / 2;
+        desc.height = o.screenHeight / 2;
+        if (!window.Open(desc)) {
+            Log::Warning("TIDEPIN: no window could be opened; running headless");
+            headless = true;
+        }
+    }
     Log::Info(std::string("TIDEPIN: starting ") + (headless ? "headless" : "in a window") + ", data " + dataDir +
               ", save " + saveDir);
     World world;
+    if (!headless) {
+        window.onPointer = [](int id, int phase, Vec2 p) { Input::InjectPointer(id, static_cast<TouchPhase>(phase), p); };
+        window.onBack = [] { Input::InjectBack(); };
+        window.onQuit = [] { Application::Quit(); };
+        Renderer& renderer = Renderer::Get();
+        renderer.SetDrawScreenEveryFrame(true);
+        renderer.OnFrameRendered.Add([&window](const Image& frame) { window.Present(frame); });
+        AudioDevice::OpenReal();
+    }
     if (!world.LoadSceneNow("preloader")) {
         Preferences::Close();
         return 1;
@@ -110,14 +164,26 @@ int RunGame(const Options& o) {
     if (headless && frameLimit < 0 && secondsLimit < 0 && !script) secondsLimit = 10.0;
     const double dt = 1.0 / o.fps;
     long frame = 0;
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last = Clock::now();
     while (!Application::QuitRequested()) {
+        double frameSeconds = dt;
+        if (!headless) {
+            window.PumpEvents();
+            // Real time, but never a jump of more than a tenth of a second (a dragged window).
+            auto target = last + std::chrono::duration<double>(dt);
+            std::this_thread::sleep_until(target);
+            Clock::time_point now = Clock::now();
+            frameSeconds = std::min(0.1, std::chrono::duration<double>(now - last).count());
+            last = now;
+        }
         if (frameLimit >= 0 && frame >= frameLimit) break;
         if (secondsLimit >= 0 && world.GetClock().unscaledTime + 1e-9 >= secondsLimit) break;
         if (script) {
             script->Update(world.GetClock().unscaledTime);
             if (Application::QuitRequested()) break;
         }
-        world.Step(dt);
+        world.Step(frameSeconds);
         ++frame;
         if (script && script->Finished() && frameLimit < 0 && secondsLimit < 0) {
             // Let the last action's effects play out for a moment, then stop.
@@ -128,6 +194,8 @@ int RunGame(const Options& o) {
     int failures = script ? script->Failures() : 0;
     Log::Info("TIDEPIN: stopped after " + std::to_string(world.GetClock().frameCount) + " frames");
     Preferences::Close();
+    AudioDevice::Close();
+    window.Close();
     return failures > 0 ? 3 : 0;
 }
 
