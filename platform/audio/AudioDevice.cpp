@@ -214,7 +214,7 @@ bool AudioDevice::OpenReal() {
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Error(std::string("AUDIO: cannot open the mixer: ") + Mix_GetError());
+        Log::Warning(std::string("AUDIO: cannot open the mixer, playing silently: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
