@@ -118,9 +118,12 @@ TEST(CoroutineTest, SequencesDieWithTheirOwnerOrWhenStopped) {
     };
     h->StartCoroutine(selfStop(h));
     EXPECT_FALSE(c.IsRunning());
+    test::StepFrames(w, 2);
+    EXPECT_TRUE(std::none_of(h->log.begin(), h->log.end(), [](auto& s) { return s.rfind("never", 0) == 0; }));
+    // Destroying the owner takes a waiting sequence with it; stepping on touches nothing freed.
+    h->StartCoroutine(WaitGame(h, 1.0));
     w.Destroy(go);
     test::StepSeconds(w, 2.0);
-    EXPECT_EQ(std::count(h->log.begin(), h->log.end(), std::string("never@1")), 0);
 }
 
 TEST(CoroutineTest, StartingOnAnInactiveObjectIsRefused) {

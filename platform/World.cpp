@@ -16,6 +16,11 @@
 namespace tp {
 namespace {
 World* g_current = nullptr;
+// Live worlds in creation order; when the current one goes, the newest survivor takes over.
+std::vector<World*>& LiveWorlds() {
+    static std::vector<World*> worlds;
+    return worlds;
+}
 constexpr int kMaxFixedStepsPerFrame = 8;
 }  // namespace
 
@@ -24,7 +29,7 @@ void DontDestroyOnLoad(GameObject* go) {
 }
 
 World::World() {
-    m_previous = g_current;
+    LiveWorlds().push_back(this);
     g_current = this;
     // The build list names the scenes in order; a missing list only costs build indexes.
     std::string file = Resources::DataDir() + "/scenes/build.json";
@@ -51,7 +56,9 @@ World::~World() {
     m_objects.clear();
     // Services go last: objects' OnDestroy may still talk to them. Newest first.
     while (!m_extensions.empty()) m_extensions.pop_back();
-    g_current = (saved == this) ? m_previous : saved;
+    auto& live = LiveWorlds();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    g_current = (saved == this) ? (live.empty() ? nullptr : live.back()) : saved;
 }
 
 World* World::Current() { return g_current; }

@@ -197,7 +197,6 @@ private:
     int m_buildDepth = 0;
     std::vector<GameObject*> m_builtRoots;
     size_t m_deadComponents = 0;
-    World* m_previous = nullptr;
     std::vector<std::pair<const std::type_info*, std::unique_ptr<ExtensionBase>>> m_extensions;
 };
 
