@@ -201,3 +201,18 @@ TEST_F(WorldTest, TransformsKeepOrNotKeepTheWorldPose) {
 
 }  // namespace
 }  // namespace tp
+
+namespace tp {
+namespace {
+TEST(WorldLifetimeTest, CurrentWorldNeverPointsAtADestroyedOne) {
+    auto first = std::make_unique<World>();
+    auto second = std::make_unique<World>();
+    EXPECT_EQ(World::Current(), second.get());
+    World* survivor = second.get();
+    first.reset();  // out of order: the current one stays
+    EXPECT_EQ(World::Current(), survivor);
+    second.reset();
+    EXPECT_EQ(World::Current(), nullptr);
+}
+}  // namespace
+}  // namespace tp
