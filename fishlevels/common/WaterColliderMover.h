@@ -1,12 +1,18 @@
 #pragma once
-/// A sliding gate that holds the fluid back until the player opens it. This form keeps the
-/// contract the handlers rely on (Move, the move-complete event, DoShake, ResetValve, IsClosed);
-/// the slide, the sound and the shake's punch come with the fish levels.
+/// A sliding gate that holds the fluid back until the player opens it: it slides by `endValue`
+/// against its right direction in `moveDuration` seconds, then its colliders go off and its
+/// sprites hide. The touch handlers open it and wait for OnCompleteMoveEvent.
+#include <vector>
+
 #include "core/levels/UserValveBase.h"
 #include "platform/Event.h"
 #include "platform/Math.h"
+#include "platform/tween/Tween.h"
 
 namespace tp {
+
+class Collider2D;
+class SpriteRenderer;
 
 class WaterColliderMover : public UserValveBase {
 public:
@@ -22,18 +28,23 @@ public:
     bool IsClosed() const override { return m_isClosed; }
     void SetIsClosed(bool closed) override { m_isClosed = closed; }
 
-    /// Opens the gate (nothing when already open); the event follows after `moveDuration`.
+    /// Opens the gate (only the log line when it is already open).
     void Move();
-    /// A refused move.
+    /// A refused move: a haptic failure and a short punch.
     void DoShake();
-    /// Closed again, back in place.
+    /// Closed again, back in place, colliders on, sprites shown.
     void ResetValve();
 
 private:
+    void Collect();
     void CompleteMove();
+
     bool m_isClosed = true;
+    bool m_collected = false;
     Vec2 m_startPos;
-    CoroutineHandle m_move;
+    std::vector<Ref<Collider2D>> m_colls;
+    std::vector<Ref<SpriteRenderer>> m_sprites;
+    Tween m_slide;
 };
 
 }  // namespace tp
