@@ -1,0 +1,30 @@
+#pragma once
+/// Reader of a stage's parameter text: parts separated by ";", each a key and a value separated
+/// by "=". Parts that are not exactly one key and one value are skipped; white space is removed
+/// from keys (everywhere in them, not only at the ends); values are kept as written.
+#include <map>
+#include <string>
+
+namespace tp {
+
+class LevelParameters {
+public:
+    enum class BoolKey { Prolog = 0, End = 1, FinalLevel = 2 };
+
+    explicit LevelParameters(const std::string& data);
+
+    /// When the key is present, `value` takes its truth value ("true"/"false" in any case, blanks
+    /// around allowed); an unreadable value logs "LEVEL PARAMETERS: Cant parse!" and gives false.
+    /// An absent key leaves `value` unchanged.
+    void SetBoolValue(BoolKey key, bool& value) const;
+
+    static const char* KeyName(BoolKey key);
+    /// The value of a key, or nullptr.
+    const std::string* Find(const std::string& key) const;
+    const std::map<std::string, std::string>& Parameters() const { return _parameters; }
+
+private:
+    std::map<std::string, std::string> _parameters;
+};
+
+}  // namespace tp
