@@ -8,6 +8,7 @@
 #include "core/GameSettings.h"
 #include "core/HapticsSwitch.h"
 #include "core/MDebug.h"
+#include "core/levels/LevelControllerBase.h"
 #include "core/levels/LevelDescListSettings.h"
 #include "minigames/chatmaster/ChatMasterSettings.h"
 #include "minigames/circles/CirclesSettings.h"
@@ -258,8 +259,7 @@ void GameManager::LoadLevel() {
 
 // --- Queries -----------------------------------------------------------------------------------------
 
-// Until level controllers are set up by the level flow, a level without one counts as the last.
-bool GameManager::IsLastLevel() const { return !LevelController; }
+bool GameManager::IsLastLevel() const { return !LevelController || LevelController->IsLastLevel(); }
 
 bool GameManager::IsCanShowAds() {
     int current = UserProgress().LevelCurrent();
