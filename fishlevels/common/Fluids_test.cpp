@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fishlevels/FishTestKit.h"
-#include "fishlevels/common/FluidPool.h"
+#include "core/utils/Pool.h"
 #include "fishlevels/common/Fluid2DSpawner.h"
 #include "fishlevels/common/Stone2DSpawner.h"
 #include "fishlevels/common/Water2DDrop.h"
@@ -46,19 +46,19 @@ protected:
         for (size_t i = 0; i < points.size(); ++i) sp->WaterDropsObjects.emplace_back(Drop(name + std::to_string(i), tag, points[i]));
         return sp;
     }
-    FluidPool* Pool(const std::string& name, int children) {
+    Pool* MakePool(const std::string& name, int children) {
         GameObject* go = Obj(name, {100, 100});
         for (int i = 0; i < children; ++i) {
             GameObject* c = Obj(name + "Item" + std::to_string(i), {}, go->GetTransform());
             c->AddComponent<SpriteRenderer>()->SetSize({1, 1});
             if (name == "Stones") c->AddComponent<Stone2DDrop>();
         }
-        return go->AddComponent<FluidPool>();
+        return go->AddComponent<Pool>();
     }
     Stone2DSpawner* StoneSpawner(int stones = 8, int steams = 8) {
         auto* ss = Obj("StoneSpawner", {})->AddComponent<Stone2DSpawner>();
-        ss->stonePool = Pool("Stones", stones);
-        ss->steamPool = Pool("Steams", steams);
+        ss->stonePool = MakePool("Stones", stones);
+        ss->steamPool = MakePool("Steams", steams);
         return ss;
     }
     World w;
@@ -247,11 +247,11 @@ TEST_F(FluidsTest, PooledStonesComeBackVisibleAndSteamIsGivenBack) {
 }
 
 TEST_F(FluidsTest, PoolWithoutSpareObjectsOrPrefabLogsAndGivesNothing) {
-    FluidPool* pool = Pool("Empty", 1);
+    Pool* pool = MakePool("Empty", 1);
     EXPECT_NE(pool->GetObject(), nullptr);
     LogCapture log;
     EXPECT_EQ(pool->GetObject(), nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "no prefab"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "no template"));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "fishlevels/common/Stone2DSpawner.h"
 
-#include "fishlevels/common/FluidPool.h"
+#include "core/utils/Pool.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
@@ -39,7 +39,7 @@ void Stone2DSpawner::Fields(FieldReader& f) {
 }
 
 GameObject* Stone2DSpawner::SpawnStone(Vec2 position) {
-    FluidPool* pool = stonePool.Get();
+    Pool* pool = stonePool.Get();
     GameObject* stone = pool ? pool->GetObject() : nullptr;
     if (!stone) return nullptr;
     Transform* t = stone->GetTransform();
@@ -54,7 +54,7 @@ GameObject* Stone2DSpawner::SpawnStone(Vec2 position) {
 }
 
 GameObject* Stone2DSpawner::SpawnSteam(Vec2 position, float forwardZ) {
-    FluidPool* pool = steamPool.Get();
+    Pool* pool = steamPool.Get();
     GameObject* steam = pool ? pool->GetObject() : nullptr;
     if (!steam) return nullptr;
     Transform* t = steam->GetTransform();
@@ -72,14 +72,14 @@ GameObject* Stone2DSpawner::SpawnSteam(Vec2 position, float forwardZ) {
 }
 
 void Stone2DSpawner::Dissolve(GameObject* stone) {
-    if (FluidPool* pool = stonePool.Get())
+    if (Pool* pool = stonePool.Get())
         pool->Back(stone);
     else if (stone)
         stone->SetActive(false);
 }
 
 void Stone2DSpawner::DissolveSteam(GameObject* steam) {
-    if (FluidPool* pool = steamPool.Get())
+    if (Pool* pool = steamPool.Get())
         pool->Back(steam);
     else if (steam)
         steam->SetActive(false);

@@ -8,13 +8,13 @@
 
 namespace tp {
 
-class FluidPool;
+class Pool;
 class Stone2DSpawner;
 
 class Stone2DSpawner : public Component {
 public:
-    Ref<FluidPool> stonePool;
-    Ref<FluidPool> steamPool;
+    Ref<Pool> stonePool;
+    Ref<Pool> steamPool;
     /// Seconds a steam puff lasts before it goes back to its pool.
     float steamLifeTime = 1.5f;
 

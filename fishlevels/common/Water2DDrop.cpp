@@ -18,14 +18,13 @@ void Water2DDrop::Fields(FieldReader& f) {
     f("LifeTime", LifeTime);
 }
 
-void Water2DDrop::Awake() {
-    if (!MObject) MObject = GetGameObject();
-    TakeParts();
-}
+void Water2DDrop::Awake() { TakeParts(); }
 
+// Also on first use: a drop built inactive is switched on by its spawner before its Awake.
 void Water2DDrop::TakeParts() {
     if (m_partsTaken) return;
-    GameObject* go = MObject ? MObject.Get() : GetGameObject();
+    if (!MObject) MObject = GetGameObject();
+    GameObject* go = MObject.Get();
     m_body = go->GetComponent<Rigidbody2D>();
     m_collider = go->GetComponent<Collider2D>();
     m_trail = go->GetComponent<TrailRenderer>();
@@ -39,9 +38,9 @@ Rigidbody2D* Water2DDrop::Body() {
 
 void Water2DDrop::SetActive(bool active) {
     m_active = active;
+    TakeParts();
     GameObject* go = MObject.Get();
     if (!go) return;
-    TakeParts();
     go->SetActive(active);
     if (active)
         EnablePhysics();

@@ -14,7 +14,7 @@ class TrailRenderer;
 
 class Water2DDrop : public Component {
 public:
-    /// The drop's object (its own by default).
+    /// The drop's object (its own unless the scene names another).
     Ref<GameObject> MObject;
     /// Seconds of life; 0 or less lives without limit.
     float LifeTime = 0.5f;

@@ -1,0 +1,161 @@
+// The shipped fish levels played from their scene files: the level is set up as the game manager
+// does it (controller for its type, processor started with the scene's input handler), and the
+// handles are tapped through the input system at their places on the screen.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/levels/LevelControllers.h"
+#include "core/levels/LevelProcessorBase.h"
+#include "core/levels/LevelSettings.h"
+#include "core/levels/LevelUserHandlerBase.h"
+#include "fishlevels/common/DeathFishDetector.h"
+#include "fishlevels/common/FishActors.h"
+#include "fishlevels/common/Fluid2DSpawner.h"
+#include "platform/Layers.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Time.h"
+#include "platform/World.h"
+#include "platform/input/Input.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Image.h"
+#include "platform/render/Renderer.h"
+#include "tests/support/TestSupport.h"
+
+namespace tp {
+namespace {
+
+/// One fish level scene, set up and started like the game does it.
+class LevelRun {
+public:
+    explicit LevelRun(const std::string& scene) {
+        Resources::SetDataDir(test::GameDataDir());
+        Layers::LoadProjectFile(test::GameDataDir() + "/project.json");
+        Preferences::DeleteAll();
+        Input::Reset();
+        Random::InitState(11);
+        world = std::make_unique<World>();
+        loaded = world->LoadSceneNow(scene);
+        if (!loaded) return;
+        processor = world->FindObjectOfType<LevelProcessorBase>();
+        settings = world->FindObjectOfType<LevelSettings>();
+        handler = world->FindObjectOfType<LevelUserHandlerBase>();
+        if (!processor || !settings || !handler) return;
+        controller = std::make_shared<LevelControllerWater2D>();
+        controller->OnCompleteSceneEvent.Add([this](bool won) { results.push_back(won); });
+        controller->OnCompletePrologEvent.Add([this] { controller->StartMainScene(); });
+        controller->Setup(processor, settings, handler, 0, 1, false);
+        controller->StartLevelProcessor();
+    }
+    bool Ready() const { return loaded && processor && settings && handler; }
+
+    void Seconds(double s) { test::StepSeconds(*world, s); }
+    /// Presses and releases on the named object's place on the screen, then waits `after` seconds.
+    bool Tap(const std::string& name, double after = 1.0) {
+        GameObject* go = world->Find(name);
+        Camera* cam = Camera::Main();
+        if (!go || !cam) return false;
+        Vec2 screen = cam->WorldToScreenPoint(go->GetTransform()->Position());
+        Input::InjectPointer(0, TouchPhase::Began, screen);
+        test::StepFrames(*world, 2);
+        Input::InjectPointer(0, TouchPhase::Ended, screen);
+        Seconds(after);
+        return true;
+    }
+    template <class T>
+    T* Find(const std::string& name) {
+        GameObject* go = world->Find(name);
+        return go ? go->GetComponent<T>() : nullptr;
+    }
+    bool Won() const { return results.size() == 1 && results[0]; }
+    bool Lost() const { return results.size() == 1 && !results[0]; }
+
+    std::unique_ptr<World> world;
+    bool loaded = false;
+    LevelProcessorBase* processor = nullptr;
+    LevelSettings* settings = nullptr;
+    LevelUserHandlerBase* handler = nullptr;
+    std::shared_ptr<LevelControllerWater2D> controller;
+    std::vector<bool> results;
+};
+
+struct Play {
+    const char* scene;
+    std::vector<const char*> taps;
+    bool wins;
+    const char* why;
+};
+
+class FishLevelScenes : public ::testing::TestWithParam<Play> {};
+
+TEST_P(FishLevelScenes, RightOrderWinsAndWrongOrderFails) {
+    const Play& p = GetParam();
+    SCOPED_TRACE(std::string(p.scene) + ": " + p.why);
+    LogCapture quiet;
+    LevelRun run(p.scene);
+    ASSERT_TRUE(run.Ready());
+    EXPECT_EQ(run.settings->LevelType, LevelSettings::eLevelType::PhysicValvesWater2D);
+    run.Seconds(1.0);
+    for (const char* handle : p.taps) ASSERT_TRUE(run.Tap(handle, 2.5)) << handle;
+    run.Seconds(8.0);
+    ASSERT_EQ(run.results.size(), 1u) << quiet.Joined();
+    EXPECT_EQ(run.results[0], p.wins) << quiet.Joined();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, FishLevelScenes,
+    ::testing::Values(
+        Play{"level_hogpipe", {"Handle01", "Handle03", "Handle04"}, true, "pump off, then the exit"},
+        Play{"level_hogpipe", {"Handle03", "Handle01", "Handle04"}, true, "pump off in the other order"},
+        Play{"level_hogpipe", {"Handle04"}, false, "the running pump sucks the hero in"},
+        Play{"level_hogpipe", {"Handle01", "Handle02", "Handle03"}, false, "the hog is pushed onto the hero"},
+        Play{"level_hogpipe", {"Handle01", "Handle02", "Handle04"}, false, "pushed hog and running pump"},
+        Play{"level_hoglava", {"Handle01", "Handle02"}, true, "the hog cools the lava, then the way opens"},
+        Play{"level_hoglava", {"Handle02"}, false, "the lava flows onto the hero"},
+        Play{"level_hoglava", {"Handle02", "Handle01"}, false, "too late for the hog"},
+        Play{"level_fluidtutor", {"Handle01"}, true, "the exit opens"},
+        Play{"level_fluidtutor", {"Handle03", "Handle02", "Handle01"}, true, "water first cools the lava"},
+        Play{"level_fluidtutor", {"Handle02"}, false, "lava on the fish"}));
+
+TEST(FishLevelScreenshots, AFishLevelShowsItsScene) {
+    LogCapture quiet;
+    LevelRun run("level_hoglava");
+    ASSERT_TRUE(run.Ready());
+    run.Seconds(1.0);
+    test::TempDir dir;
+    std::string file = dir.File("hoglava.png");
+    ASSERT_TRUE(Renderer::Get().SaveScreenshot(file));
+    std::optional<Image> loaded = Image::LoadFile(file);
+    ASSERT_TRUE(loaded.has_value());
+    const Image& shot = *loaded;
+    // The scene's colours are on the picture: lava orange, the hero yellow, the hog pink.
+    auto count = [&](int r, int g, int b) {
+        int n = 0;
+        for (int y = 0; y < shot.Height(); y += 2)
+            for (int x = 0; x < shot.Width(); x += 2) {
+                Color32 px = shot.GetPixel(x, y);
+                if (std::abs(px.r - r) < 12 && std::abs(px.g - g) < 12 && std::abs(px.b - b) < 12) ++n;
+            }
+        return n;
+    };
+    EXPECT_GT(count(0xFF, 0x7A, 0x1A), 100);  // lava
+    EXPECT_GT(count(0xFF, 0xD2, 0x3F), 100);  // hero
+    EXPECT_GT(count(0xE8, 0x8F, 0xA8), 100);  // hog
+    if (const char* keep = std::getenv("TP_FISH_SCREENSHOT_DIR")) {
+        std::filesystem::create_directories(keep);
+        std::filesystem::copy_file(file, std::string(keep) + "/hoglava.png", std::filesystem::copy_options::overwrite_existing);
+    }
+}
+
+}  // namespace
+}  // namespace tp
