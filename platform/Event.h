@@ -37,7 +37,7 @@ public:
     }
 
     /// Adds a free function handler; `Remove(fn)` takes it away again.
-    HandlerId Add(void (*fn)(Args...)) { return Push(fn, MakeKey(nullptr, fn), nullptr); }
+    HandlerId Add(void (*fn)(Args...)) { return Push(fn, MakeKey(static_cast<void*>(nullptr), fn), nullptr); }
 
     /// Removes the handler with this id (no-op when absent).
     void Remove(HandlerId id) {
@@ -50,7 +50,7 @@ public:
     /// Removes the most recently added instance of this member handler.
     template <class C>
     void Remove(C* obj, void (C::*method)(Args...)) { RemoveKey(MakeKey(obj, method)); }
-    void Remove(void (*fn)(Args...)) { RemoveKey(MakeKey(nullptr, fn)); }
+    void Remove(void (*fn)(Args...)) { RemoveKey(MakeKey(static_cast<void*>(nullptr), fn)); }
 
     bool HasSubscribers() const { return !m_handlers.empty(); }
     size_t Count() const { return m_handlers.size(); }

@@ -51,6 +51,19 @@ TEST(EventTest, RaiseWorksOnASnapshot) {
     EXPECT_EQ(calls, (std::vector<std::string>{"added"}));
 }
 
+int g_freeCalls = 0;
+void FreeHandler(int v) { g_freeCalls += v; }
+
+TEST(EventTest, FreeFunctionHandlersAreRemovableByPointer) {
+    Event<int> e;
+    e.Add(&FreeHandler);
+    e.Add(&FreeHandler);
+    e.Invoke(1);
+    e.Remove(&FreeHandler);
+    e.Invoke(10);
+    EXPECT_EQ(g_freeCalls, 12);
+}
+
 struct Owner : Component {
     int count = 0;
     void Hit() { ++count; }

@@ -3,6 +3,7 @@
 /// own flag and every canvas group above them) and show their state by tinting their target graphic.
 #include "platform/Object.h"
 #include "platform/ui/EventSystemHandlers.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/UIEvent.h"
 #include "platform/Component.h"
 
