@@ -6,7 +6,7 @@
 #include "analytics/ABTesting.h"
 #include "core/Constants.h"
 #include "core/GameSettings.h"
-#include "core/HapticsSwitch.h"
+#include "platform/audio/Haptics.h"
 #include "core/MDebug.h"
 #include "core/levels/LevelControllerBase.h"
 #include "core/levels/LevelDescListSettings.h"
@@ -95,7 +95,7 @@ void GameManager::Awake() {
 void GameManager::Start() {
     SetState(eGameState::DataLoaded);
     m_flappyState = std::make_shared<FlappyStateContainer>();
-    HapticsSwitch::SetHapticsActive(UserProgress().IsVibrationEnabled());
+    Haptics::SetEnabled(UserProgress().IsVibrationEnabled());
 }
 
 void GameManager::OnDestroy() {
@@ -103,10 +103,6 @@ void GameManager::OnDestroy() {
     Singleton<GameManager>::OnDestroy();
 }
 
-void GameManager::OnSceneLoaded(const SceneInfo& scene) {
-    SceneCurrent = scene.name;
-    MDebug::LogTag(MDebug::TAG_GAME_RUN, "Scene loaded: " + scene.name);
-}
 
 // --- State -------------------------------------------------------------------------------------------
 
@@ -242,20 +238,6 @@ Task GameManager::WaitLoadAdsAndStart(double startTime) {
     if (UIManager* ui = UIManager::Instance()) ui->HideLoadLevel();
 }
 
-void GameManager::LoadLevel() {
-    IsRestartLevel = false;
-    GameSettings* gs = GameSettings::Instance();
-    if (gs && !gs->Loader.Animated)
-        if (UIManager* ui = UIManager::Instance()) ui->HideLoading();
-    if (m_isRepeatedLaunch) return;
-    m_isRepeatedLaunch = true;
-    ChapterListSettings* chapters = ChapterSettings();
-    if (!chapters || chapters->GetGameLevelsCount() == 0) {
-        Log::Warning("GAME MANAGER: Load Level: no chapter list, staying in the boot scene");
-        return;
-    }
-    Log::Info("GAME MANAGER: Load Level: current level " + std::to_string(UserProgress().LevelCurrent()));
-}
 
 // --- Queries -----------------------------------------------------------------------------------------
 

@@ -8,7 +8,7 @@
 
 #include "core/Constants.h"
 #include "core/FileManager.h"
-#include "core/HapticsSwitch.h"
+#include "platform/audio/Haptics.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 
@@ -160,7 +160,7 @@ void UserProgress::SetIsSoundEnabled(bool value) {
 
 bool UserProgress::IsVibrationEnabled() { return GetCreatedInt(C::USER_PROGRESS_KEY_VIBRO, 1) == 1; }
 void UserProgress::SetIsVibrationEnabled(bool value) {
-    HapticsSwitch::SetHapticsActive(value);
+    Haptics::SetEnabled(value);
     SetIntAndSave(C::USER_PROGRESS_KEY_VIBRO, value ? 1 : 0);
 }
 
