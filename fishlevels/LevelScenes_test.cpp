@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,7 +95,11 @@ struct Play {
     std::vector<const char*> taps;
     bool wins;
     const char* why;
+    /// The hero's clip at the end, which tells how the level ended.
+    const char* heroClip;
 };
+
+void PrintTo(const Play& p, std::ostream* os) { *os << p.scene << " (" << p.why << ")"; }
 
 class FishLevelScenes : public ::testing::TestWithParam<Play> {};
 
@@ -110,22 +115,29 @@ TEST_P(FishLevelScenes, RightOrderWinsAndWrongOrderFails) {
     run.Seconds(8.0);
     ASSERT_EQ(run.results.size(), 1u) << quiet.Joined();
     EXPECT_EQ(run.results[0], p.wins) << quiet.Joined();
+    FishHero* hero = run.world->FindObjectOfType<FishHero>();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->AnimationCurrent(), p.heroClip);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Shipped, FishLevelScenes,
     ::testing::Values(
-        Play{"level_hogpipe", {"Handle01", "Handle03", "Handle04"}, true, "pump off, then the exit"},
-        Play{"level_hogpipe", {"Handle03", "Handle01", "Handle04"}, true, "pump off in the other order"},
-        Play{"level_hogpipe", {"Handle04"}, false, "the running pump sucks the hero in"},
-        Play{"level_hogpipe", {"Handle01", "Handle02", "Handle03"}, false, "the hog is pushed onto the hero"},
-        Play{"level_hogpipe", {"Handle01", "Handle02", "Handle04"}, false, "pushed hog and running pump"},
-        Play{"level_hoglava", {"Handle01", "Handle02"}, true, "the hog cools the lava, then the way opens"},
-        Play{"level_hoglava", {"Handle02"}, false, "the lava flows onto the hero"},
-        Play{"level_hoglava", {"Handle02", "Handle01"}, false, "too late for the hog"},
-        Play{"level_fluidtutor", {"Handle01"}, true, "the exit opens"},
-        Play{"level_fluidtutor", {"Handle03", "Handle02", "Handle01"}, true, "water first cools the lava"},
-        Play{"level_fluidtutor", {"Handle02"}, false, "lava on the fish"}));
+        Play{"level_hogpipe", {"Handle01", "Handle03", "Handle04"}, true, "pump off, then the exit", "fish_swimming_tile"},
+        Play{"level_hogpipe", {"Handle03", "Handle01", "Handle04"}, true, "pump off in the other order", "fish_swimming_tile"},
+        Play{"level_hogpipe", {"Handle04"}, false, "the running pump sucks the hero in", "fish_swimming_item_hands"},
+        Play{"level_hogpipe", {"Handle01", "Handle02", "Handle03"}, false, "the hog is pushed onto the hero", "fish_death_crush"},
+        Play{"level_hogpipe", {"Handle01", "Handle02", "Handle04"}, false, "pushed hog and running pump", "fish_swimming_item_hands"},
+        Play{"level_hoglava", {"Handle01", "Handle02"}, true, "the hog cools the lava, then the way opens", "fish_swimming_tile"},
+        Play{"level_hoglava", {"Handle02"}, false, "the lava flows onto the hero", "fish_death_lava_idle"},
+        Play{"level_hoglava", {"Handle02", "Handle01"}, false, "too late for the hog", "fish_death_lava_idle"},
+        Play{"level_fluidtutor", {"Handle01"}, true, "the exit opens", "fish_swimming_tile"},
+        Play{"level_fluidtutor", {"Handle03", "Handle02", "Handle01"}, true, "water first cools the lava", "fish_swimming_tile"},
+        Play{"level_fluidtutor", {"Handle02"}, false, "lava on the fish", "fish_death_lava_idle"}),
+    [](const ::testing::TestParamInfo<Play>& info) {
+        std::string name = std::string(info.param.scene).substr(6) + (info.param.wins ? "_win" : "_fail");
+        return name + std::to_string(info.index);
+    });
 
 TEST(FishLevelScreenshots, AFishLevelShowsItsScene) {
     LogCapture quiet;

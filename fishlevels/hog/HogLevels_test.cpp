@@ -6,6 +6,8 @@
 #include "fishlevels/hog/LevelProcessorHogLava.h"
 #include "fishlevels/hog/LevelProcessorHogPipe.h"
 #include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "ui/UIManager.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "tests/support/TestSupport.h"
@@ -175,6 +177,16 @@ TEST_F(HogPipeTest, RunningPumpSucksTheHeroInOnTheSeventhScanCycle) {
 }
 
 TEST_F(HogPipeTest, FailSequenceRunsOnceEvenWithASecondFailure) {
+    // The interface shows the fail result; it also clears the "won without failing" quest key,
+    // which tells the test when it happened.
+    Preferences::DeleteAll();
+    LogCapture quiet;  // a bare interface manager complains that there is no game manager
+    Obj("UIManager", {})->AddComponent<UIManager>();
+    Preferences::SetFloat("questWinWithoutFailed", 1.0f);
+    double failResultAt = -1;
+    auto watchFailResult = [&] {
+        if (failResultAt < 0 && Preferences::GetFloat("questWinWithoutFailed", 1.0f) == 0.0f) failResultAt = Time::GameTime();
+    };
     Start();
     handler->Click(0);
     handler->Click(2);
@@ -196,7 +208,11 @@ TEST_F(HogPipeTest, FailSequenceRunsOnceEvenWithASecondFailure) {
     EXPECT_EQ(hero.fish->AnimationCurrent(), "fish_death_crush");  // the scan stopped: no stuck clip
     // A second death report during the fail sequence: still one sequence.
     hero.detector->OnDeathCollisionEvent.Invoke(lava->GetTransform());
-    test::StepSeconds(w, 2.5);
+    for (int i = 0; i < 150; ++i) {
+        test::StepFrames(w, 1);
+        watchFailResult();
+    }
+    EXPECT_NEAR(failResultAt - died, 1.0, 0.05);
     ASSERT_EQ(watch->progressFalse.size(), 1u);
     EXPECT_NEAR(watch->progressFalse[0], died, 1e-6);
     ASSERT_EQ(watch->fails.size(), 1u);
