@@ -1,12 +1,15 @@
 #pragma once
 /// The game's one analytics bus. Sends only queue; the queue is flushed from the controller's frame
 /// callback. Without the outside services a flush writes each event to the log.
+#include <source_location>
 #include <string>
 #include <vector>
 
 #include "core/Singleton.h"
 
 namespace tp {
+
+class LevelPlayTimer;
 
 class AnalyticsController : public Singleton<AnalyticsController> {
 public:
@@ -36,7 +39,27 @@ public:
 
     void Update() override;
 
+    // --- The level funnel and the play timer ---------------------------------------------------------
+    /// Queues "level_funnel" with the ten values of a step of the current level.
+    void SendLevelStep(LevelStep step);
+    void SendAnalyticsStartLevelProlog() { SendLevelStep(LevelStep::Prolog); }
+    void SendAnalyticsStartLevelEpilog() { SendLevelStep(LevelStep::Epilogue); }
+    void SendAnalyticsShowTermo() { SendLevelStep(LevelStep::Termo); }
+    void SendAnalyticsShowLider() { SendLevelStep(LevelStep::Leaderboard); }
+    void SendAnalyticsShowReward() { SendLevelStep(LevelStep::Reward); }
+    void SendAnalyticsShowRateMe() { SendLevelStep(LevelStep::RateMe); }
+    /// "level_start" and the PlayGame step; an error line and nothing sent without a controller or handler.
+    void SendAnalyticsStartPlayLevel();
+    /// "level_finish" (and "level_finish_15" / "level_finish_30"), then the Complete step.
+    void SendAnalyticsCompleteLevel();
+    /// The level's play timer on the scene object "timer", made on first use, started from 0.
+    void StartLevelPlayTimer(std::source_location loc = std::source_location::current());
+    void ResetLevelPlayTimer();
+    static const char* LevelStepName(LevelStep step);
+
 private:
+    LevelPlayTimer* PlayTimer();
+    Ref<LevelPlayTimer> m_levelPlayTimer;
     std::vector<QueuedEvent> m_queue;
     bool m_needFlush = false;
 };

@@ -19,7 +19,8 @@
 namespace tp {
 namespace {
 
-const char* kLoadLine = "GAME MANAGER: Load Level: no chapter list, staying in the boot scene";
+// The first level load of the run: the game data starts at its first level.
+const char* kLoadLine = "GAMEMANAGER: Load Level!";
 
 class DataLoaderTest : public ::testing::Test {
 protected:
@@ -102,10 +103,10 @@ TEST_F(DataLoaderTest, TheStartSequenceLeavesTheAdSwitchesInStepOrder) {
     EXPECT_EQ(Int("KEY_GLUEDLEVELS"), 0);
     EXPECT_EQ(Int("KEY_TIMERFIX"), 1);
     GameManager* gm = GameManager::Instance();
-    EXPECT_EQ(gm->State(), GameManager::eGameState::DataLoaded);
+    EXPECT_EQ(gm->State(), GameManager::eGameState::LevelLoaded);
     EXPECT_TRUE(gm->IsGameStarted());
     EXPECT_EQ(cap.Count(kLoadLine), 1);
-    EXPECT_EQ(w.ActiveScene().name, "preloader");
+    EXPECT_EQ(w.ActiveScene().name, "level_buttons");
     // The plain lines come in the order of the steps.
     auto at = [&](const char* text) {
         for (size_t i = 0; i < cap.Lines().size(); ++i)

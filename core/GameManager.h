@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Singleton.h"
 #include "core/UserProgress.h"
@@ -19,6 +20,9 @@ namespace tp {
 struct SceneInfo;
 class GameObject;
 class LevelControllerBase;
+class LevelProcessorBase;
+class LevelSettings;
+class LevelUserHandlerBase;
 class LevelDescListSettings;
 class ABTesting;
 struct FlappyStateContainer;
@@ -87,6 +91,48 @@ public:
     /// The first level load of the run (the last step of the start). Without a chapter list it logs
     /// that and the game stays where it is.
     void LoadLevel();
+    /// Makes level `number` the current level: a fresh record at stage 0 with its description
+    /// (nothing when it already is, unless `force`); a number beyond the list plays the last level.
+    void SetupCurrentLevel(int number, bool force);
+    /// `SetupCurrentLevel`(lvl, false), then `LoadLevel`(pscene) (the main menu and the level list).
+    void LoadLevel(int lvl, ePrevScene pscene);
+    /// Loads the current stage's scene, or first runs `OnLoadLevelCallback` when no loading screen covers
+    /// the load. Whether the loading screen covers it is decided here, once per load (`ContinuePlay` keeps it).
+    void LoadLevel(ePrevScene pscene);
+    /// Whether the loading screen covers a load now (by the loader settings).
+    bool isNeedShowLoadLevelPanel();
+    /// The load itself: the loading state, the old controller dropped, the stage's scene requested.
+    void LoadLevelContinue(ePrevScene pscene);
+    /// Resumes the load after `OnLoadLevelCallback` has done its work; ignored (logged) when no load waits for it.
+    void ContinuePlay();
+    void LoadMainScene(ePrevScene pscene);
+    void LoadPrologScene(ePrevScene pscene);
+    void LoadCutScene(const std::string& storyName);
+    /// Plays the current stage again; the last level restarts in place.
+    void RestartLevel(bool noads);
+    void GameOverFast() { RestartLevel(true); }
+    /// Locks the current chapter and plays it from its first level.
+    void RestartChapter();
+    /// Skip and hint: the controller completes the level at once as won (once; refused while it is being won).
+    void CompleteLevelForced();
+    /// Logs "GAME MANAGER: Level Complete!" and loads the current level.
+    void LevelComplete();
+    void LoadNextStage();
+
+    // --- Completion and transitions --------------------------------------------------------------
+    /// The end of a stage, from the controller.
+    void OnCompleteScene(bool result);
+    /// The next stage of the level, or after its last stage the next level.
+    void IncrementCurrentLevel();
+    /// Stores the won level: passed, the next one opened, the won-level counter raised (once per level).
+    void SaveProgress();
+    ChapterListSettings::Transition ValidateTransition(ChapterListSettings::Transition t);
+    void DoTransition(ChapterListSettings::Transition t);
+    /// The between-levels point: the rate-me dialog when due, else the between-levels ad; both end in `ContinuePlay`.
+    void ShowInterLevelAdsOrRate();
+    /// The leaderboard closed: the next level.
+    void OnCloseLeaderboard();
+    void IncrementCurrentLevelAndCompleteLevel();
 
     // --- Start ---------------------------------------------------------------------------------
     /// Waits for the ads (app-open ad, or a loading banner), at most `GameSettings.Loader.StartWaitTimeout`
@@ -153,6 +199,35 @@ private:
     Task WaitAndDoSequence(float duration, std::function<void()> callback);
     /// Seconds since `startTime` exceed the start time-out.
     bool StartWaitTimedOut(double startTime) const;
+
+    // Level flow.
+    void LoadScene(const std::string& name);
+    /// True when the data folder has this scene.
+    static bool SceneExists(const std::string& name);
+    Task PostLoadLevel(std::string scene);
+    Task WaitLoadLevelAnimation(std::string scene);
+    Task ContinueOnLoadScene(std::string scene);
+    Task WaitAndShowGameOver();
+    /// False (logged) when the scene cannot be set up as a level.
+    bool SetupLevelController(LevelUserHandlerBase* handler);
+    void SetupOverLevel(const std::vector<LevelProcessorBase*>& processors, LevelSettings* settings,
+                        LevelUserHandlerBase* handler, bool isLast);
+    void OnCompleteProlog();
+    /// Drops the level controller and its subscriptions.
+    void DropLevelController();
+    /// A level scene that cannot be played: one more try of the same scene, then the main menu.
+    void OnLevelSetupFailed(const std::string& scene, const std::string& reason);
+    /// The step to the next level after its last stage, whatever the current stage.
+    void AdvanceLevel();
+    bool IsLastLevelOfChapter() const;
+
+    /// The loading-screen decision of the load under way, taken by `LoadLevel`(pscene).
+    bool m_loadWithLoadingScreen = false;
+    /// `OnLoadLevelCallback` ran and its `ContinuePlay` is due.
+    bool m_waitingContinue = false;
+    /// The scene whose set-up failed last, and how often in a row.
+    std::string m_failedScene;
+    int m_sceneFailures = 0;
 
     eGameState m_state = eGameState::None;
     std::unique_ptr<tp::UserProgress> m_userProgress;
