@@ -53,7 +53,8 @@ void FishBaloonAnimator::Awake() {
 
 void FishBaloonAnimator::Start() {
     if (auto* b = skeletonBaloon.Get()) b->SetAnimation("mind_hidden", false);
-    StartAnimation(false);
+    // A stop that came before the first frame holds: a stopped balloon stays closed.
+    if (!m_stoppedEarly) StartAnimation(false);
 }
 
 void FishBaloonAnimator::Update() {
@@ -98,6 +99,7 @@ void FishBaloonAnimator::StartAnimation(bool immediate) {
 void FishBaloonAnimator::StopBubbleAnimation() {
     if (auto* lp = m_lvlProcessor.Get()) lp->OnStopBubbleAnimationEvent.Remove(this, &FishBaloonAnimator::StopBubbleAnimation);
     m_lvlProcessor.Reset();
+    if (!m_activate && !m_listening) m_stoppedEarly = true;
     Stop();
 }
 

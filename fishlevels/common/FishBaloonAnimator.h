@@ -78,6 +78,7 @@ private:
     bool m_shown = false;
     bool m_activate = false;
     bool m_listening = false;
+    bool m_stoppedEarly = false;
     Ref<LevelProcessorBase> m_lvlProcessor;
 };
 

@@ -100,6 +100,13 @@ TEST_F(BaloonTest, ClickBeforeTheFirstOpeningKeepsItHiddenAndSilent) {
     EXPECT_FALSE(processor->OnStopBubbleAnimationEvent.HasSubscribers());
 }
 
+TEST_F(BaloonTest, StopBeforeTheFirstFrameHolds) {
+    processor->Stop();
+    test::StepSeconds(w, 4.0);
+    EXPECT_FALSE(baloon->IsActivated());
+    EXPECT_EQ(log.Count("sound think_exit"), 0);
+}
+
 TEST_F(BaloonTest, ClickWhileOpenClosesItAndSendsTheSignOut) {
     test::StepFrames(w, 1);
     StepUntilShown(4.0);
