@@ -530,5 +530,42 @@ TEST_F(LevelFlowTest, SceneErrorsAreLoggedRetriedOnceThenTheMainMenu) {
     }
 }
 
+TEST_F(LevelFlowTest, TheStageParameterPicksTheSettingsObjectOfAButtonScene) {
+    auto settingsObject = [](const char* name) {
+        return std::string(R"({ "name": ")") + name + R"(", "components": [ { "type": "LevelSettings", "LevelType": 0 } ] })";
+    };
+    data.Write("scenes/choice.json", R"({ "objects": [ )" + Camera() + ", " + settingsObject("Level_a") + ", " +
+                                         settingsObject("Level") + ", " + settingsObject("Level_b") + R"(,
+        { "name": "P", "components": [ { "type": "LevelProcessorScripted" } ] },
+        { "name": "H", "components": [ { "type": "UserButtonsHandler" } ] } ] })");
+    Chapters({{"choice", "choice", "choice"}}, {1}, {{"", "b", "zzz"}});
+    Start();
+    gm->LoadLevel(0, Prev::MainMenu);
+    const char* expected[] = {"Level", "Level_b", "Level_a"};
+    for (int stage = 0; stage < 3; ++stage) {
+        if (stage > 0) {
+            gm->CurrentLevelInfo->StageInLevel = stage;
+            gm->LoadLevel(Prev::GameLevel);
+        }
+        Frames(3);
+        ASSERT_TRUE(gm->LevelController) << stage;
+        EXPECT_EQ(gm->LevelController->CurrentLevelSettings()->GetGameObject()->Name(), expected[stage]) << stage;
+    }
+}
+
+TEST_F(LevelFlowTest, RestartChapterLocksItAndPlaysItsFirstLevel) {
+    Chapters({{"stage"}, {"stage"}, {"stage"}, {"stage"}}, {2, 2});
+    Start();
+    for (int i = 0; i < 3; ++i) Progress().SetLevelState(i, LS::Passed);
+    Progress().SetLevelState(3, LS::Opened);
+    gm->SetupCurrentLevel(3, true);
+    gm->RestartChapter();
+    EXPECT_EQ(LevelStates(4), (std::vector<LS>{LS::Passed, LS::Passed, LS::Opened, LS::Locked}));
+    EXPECT_EQ(Progress().LevelCurrent(), 2);
+    Frames(2);
+    EXPECT_EQ(gm->SceneCurrent, "stage");
+    EXPECT_EQ(gm->CurrentLevelInfo->LevelNumber(), 2);
+}
+
 }  // namespace
 }  // namespace tp

@@ -2,10 +2,15 @@
 
 #include <functional>
 
+#include "core/levels/LevelControllerStandart.h"
 #include "core/levels/LevelControllers.h"
 #include "core/levels/UserButtonsHandler.h"
 #include "platform/Preferences.h"
+#include "platform/Resources.h"
 #include "platform/Time.h"
+#include "ui/UIManager.h"
+#include "ui/UIPanelFail.h"
+#include "ui/UIPanelLevel.h"
 #include "tests/support/TestSupport.h"
 
 namespace tp {
@@ -30,6 +35,11 @@ public:
     void StartMainScene() override { ++mainScenes; }
     void Clear() override {}
     void Raise(const std::string& name) { OnRaisedEvent.Invoke(name); }
+    void StartCorrectAnimation() override { ++corrects; }
+    void StartWrongAnimation(const std::string& anim) override { wrongs.push_back(anim); }
+    void EndResult() { OnCompleteResultAnimationEvent.Invoke(); }
+    int corrects = 0;
+    std::vector<std::string> wrongs;
     int starts = 0;
     int mainScenes = 0;
 };
@@ -50,6 +60,7 @@ class ControllerTest : public ::testing::Test {
 public:
     void SetUp() override {
         Preferences::DeleteAll();
+        Resources::SetPersistentDir(save.Path());
         GameObject* go = world.CreateObject("level");
         processor = go->AddComponent<FakeProcessor>();
         settings = go->AddComponent<LevelSettings>();
@@ -64,6 +75,7 @@ public:
         return c;
     }
 
+    test::TempDir save;
     World world;
     FakeProcessor* processor = nullptr;
     LevelSettings* settings = nullptr;
@@ -197,6 +209,69 @@ TEST_F(ControllerTest, FailSequenceTiming) {
     EXPECT_EQ(order[2].first, "fail");
     EXPECT_NEAR(order[2].second - t0, 2.0, 1.0 / 30.0);
     EXPECT_EQ(heard.scene, std::vector<bool>{false});
+}
+
+/// The animation-choice controller with button answers, over the interface's level panel.
+class StandartControllerTest : public ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        ui = world.CreateObject("ui")->AddComponent<UIManager>();
+        buttons = world.CreateObject("buttons")->AddComponent<UserButtonsHandler>();
+        handler = buttons;
+        settings->LevelAnswer.Data.resize(2);
+        settings->LevelAnswer.Data[0].isCorrect = true;
+    }
+    std::shared_ptr<LevelControllerStandart> Start() {
+        auto c = Make<LevelControllerStandart>();
+        c->StartLevelProcessor();
+        return c;
+    }
+    UIManager* ui = nullptr;
+    UserButtonsHandler* buttons = nullptr;
+};
+
+TEST_F(StandartControllerTest, OnlyTheFirstCurtainEventEndsThePrologue) {
+    auto c = Start();
+    LogCapture log;
+    processor->Raise("shtorka1");
+    processor->Raise("shtorka2");
+    processor->CompleteProlog();
+    EXPECT_EQ(heard.prolog, 1);
+    EXPECT_TRUE(log.Contains("Shtorka!"));
+    EXPECT_TRUE(log.Contains("Shtorka 2!"));
+}
+
+TEST_F(StandartControllerTest, AnswersReachTheProcessorAndTheResultEndsTheStage) {
+    auto c = Start();
+    processor->CompleteProlog();
+    c->StartMainScene();
+    UIPanelLevel* panel = ui->LevelPanel();
+    ASSERT_TRUE(panel->ButtonsShown()) << "the main scene shows the answer buttons";
+    processor->Raise("disable_btns");
+    EXPECT_FALSE(panel->ButtonsShown());
+
+    c->StartMainScene();
+    panel->OnClickButton(1);
+    EXPECT_EQ(processor->wrongs, std::vector<std::string>{""});
+    processor->Raise("pb_action");
+    EXPECT_EQ(heard.progress, (std::vector<std::pair<int, bool>>{{2, false}}));
+    processor->EndResult();
+    EXPECT_EQ(heard.scene, std::vector<bool>{false});
+}
+
+TEST_F(StandartControllerTest, FailMarkOnlyWhenNotEveryAnswerIsRight) {
+    for (bool allCorrect : {false, true}) {
+        ui->HideFailResult();
+        settings->LevelAnswer.allCorrect = allCorrect;
+        auto c = Start();
+        processor->Raise("pb_action_fail");
+        EXPECT_EQ(ui->FailResult()->IsShown(), !allCorrect) << allCorrect;
+        c->StartMainScene();
+        ui->LevelPanel()->OnClickButton(1);
+        EXPECT_EQ(c->Result(), allCorrect) << "a wrong answer wins when every answer counts as right";
+        c->Detach();
+    }
 }
 
 TEST(LevelPlayTimer, CountsWhileStarted) {
