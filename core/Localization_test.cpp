@@ -79,3 +79,145 @@ TEST(CSVReader, NothingToReadGivesNoTable) {
 
 }  // namespace
 }  // namespace tp
+
+// --- Texts by key ---------------------------------------------------------------------------------
+#include "core/Localizator.h"
+#include "core/UILocale.h"
+#include "platform/Application.h"
+#include "platform/GameObject.h"
+#include "platform/Resources.h"
+#include "platform/World.h"
+#include "platform/ui/Text.h"
+#include "tests/support/TestSupport.h"
+
+namespace tp {
+namespace {
+
+/// A data folder with a small languages table, and the device's language.
+class Texts : public ::testing::Test {
+public:
+    void SetUp() override {
+        oldDataDir = Resources::DataDir();
+        oldLanguage = Application::SystemLanguage();
+        Resources::ClearCache();
+        Resources::SetDataDir(dir.Path());
+        Localizator::Unload();
+    }
+    void TearDown() override {
+        Application::Facts().systemLanguage = oldLanguage;
+        Localizator::Unload();
+        Resources::ClearCache();
+        Resources::SetDataDir(oldDataDir);
+    }
+    void Table(const std::string& text) { dir.Write("resources/languages.csv", text); }
+    void Device(const std::string& language) { Application::Facts().systemLanguage = language; }
+
+    test::TempDir dir;
+    std::string oldDataDir, oldLanguage;
+};
+
+const char* kTable =
+    "KEYS,English,Russian\r\n"
+    "hello,Hello,Привет\r\n"
+    "level_x,Level {0},Уровень {0}\r\n"
+    "broken,only one field\r\n"
+    "quoted,\"Yes, \"\"really\"\"\",\"Да, \"\"правда\"\"\"\r\n";
+
+TEST_F(Texts, TheDeviceLanguagePicksTheColumnAndAnyOtherLanguageReadsEnglish) {
+    Table(kTable);
+    struct Row {
+        const char* device;
+        const char* hello;
+    } rows[] = {{"Russian", "Привет"}, {"English", "Hello"}, {"Ukrainian", "Hello"}, {"German", "Hello"}};
+    for (const Row& r : rows) {
+        Device(r.device);
+        Localizator::Refresh();
+        EXPECT_EQ(Localizator::Get("hello"), r.hello) << r.device;
+    }
+    EXPECT_EQ(Localizator::Get("quoted"), "Yes, \"really\"");
+    EXPECT_EQ(Localizator::Get("no_such_key"), "no_such_key");
+    EXPECT_EQ(Localizator::Get("broken"), "broken");  // its row was skipped, the others kept
+    EXPECT_EQ(Localizator::Keys().size(), 3u);
+}
+
+TEST_F(Texts, TheTableIsReadOnceAndALanguageSwitchOnlyPicksAnotherColumn) {
+    Table(kTable);
+    Device("English");
+    LogCapture log;
+    EXPECT_EQ(Localizator::Get("hello"), "Hello");
+    Localizator::SetLanguage("Russian");
+    EXPECT_EQ(Localizator::CurrentLanguage(), "Russian");
+    EXPECT_EQ(Localizator::Get("hello"), "Привет");
+    Localizator::SetLanguage("English");
+    Localizator::Get("level_x");
+    EXPECT_EQ(log.Count("CSVParser: count words not equal!"), 1);  // one parse for all of it
+    // A language the table has no column for shows every key as itself.
+    Localizator::SetLanguage("Klingon");
+    EXPECT_EQ(Localizator::CurrentLanguage(), "Klingon");
+    Localizator::SetCurrentLanguage("Klingon");
+    EXPECT_EQ(log.Count("CSVParser: count words not equal!"), 1);
+}
+
+TEST_F(Texts, AMissingTableShowsKeysAndIsReportedOnce) {
+    Device("English");
+    LogCapture log;
+    EXPECT_EQ(Localizator::Get("hello"), "hello");
+    EXPECT_EQ(Localizator::Get("hello"), "hello");
+    EXPECT_EQ(log.Count("LOCALIZATION: File not found! "), 1);
+    Table(kTable);
+    Localizator::Refresh();  // a new attempt once it is there
+    EXPECT_EQ(Localizator::Get("hello"), "Hello");
+}
+
+TEST_F(Texts, ALabelShowsItsKeysTextWhenShownAndKeepsItUntilShownAgain) {
+    Table(kTable);
+    Device("English");
+    World world;
+    GameObject* go = world.CreateObject("label");
+    auto* text = go->AddComponent<ui::Text>();
+    go->SetActive(false);
+    auto* locale = go->AddComponent<UILocale>();
+    locale->key = "hello";
+    go->SetActive(true);
+    EXPECT_EQ(text->GetText(), "Hello");
+    Localizator::SetLanguage("Russian");
+    EXPECT_EQ(text->GetText(), "Hello");  // no notice: a label on screen keeps its text
+    go->SetActive(false);
+    go->SetActive(true);
+    EXPECT_EQ(text->GetText(), "Привет");
+    locale->Set("Custom");
+    EXPECT_EQ(text->GetText(), "Custom");
+    locale->UpdateLabel();
+    EXPECT_EQ(text->GetText(), "Привет");
+}
+
+TEST(ShippedTexts, EveryRowOfTheGamesTableReadsInBothLanguages) {
+    std::string old = Resources::DataDir();
+    Resources::SetDataDir(test::GameDataDir());
+    Resources::ClearCache();
+    auto asset = Resources::Load<TextAsset>("languages");
+    ASSERT_TRUE(asset);
+    LogCapture log;
+    std::optional<CSVTable> table;
+    CSVParser().Parse(asset->text, [&](const CSVTable* t) {
+        if (t) table = *t;
+    });
+    Resources::ClearCache();
+    Resources::SetDataDir(old);
+    ASSERT_TRUE(table);
+    EXPECT_FALSE(log.Contains("CSVParser"));
+    ASSERT_EQ(table->size(), 2u);
+    const auto& en = table->at("English");
+    const auto& ru = table->at("Russian");
+    EXPECT_EQ(en.size(), ru.size());
+    for (const char* key : {"level_x", "chapter_x", "lb_title", "lb_btn_reward_get_x", "no_ads_quest_1", "no_ads_quest_2",
+                            "no_ads_quest_3", "no_ads_quest_4", "no_ads_quest_5", "chat_truth", "chat_lie",
+                            "btn_no_thanks", "btn_lose_it"}) {
+        EXPECT_FALSE(en.at(key).empty()) << key;
+        EXPECT_FALSE(ru.at(key).empty()) << key;
+    }
+    EXPECT_NE(en.at("no_internet_text").find('\n'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tp

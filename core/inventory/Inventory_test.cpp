@@ -165,3 +165,36 @@ TEST(InventoryProviders, ARemovedItemNoLongerSaves) {
 
 }  // namespace
 }  // namespace tp
+
+#include "core/GameSettings.h"
+#include "core/inventory/InventoryManager.h"
+
+namespace tp {
+namespace {
+
+TEST(InventoryManagerTest, StartsFromTheGameSettingsAndCanBeInitialisedAgain) {
+    Preferences::DeleteAll();
+    auto gs = std::make_shared<GameSettings>();
+    gs->Publish = std::make_shared<PublishSettings>(StartWith({{InventoryItemID::SkipTicket, 3}}));
+    GameSettings::SetInstance(gs);
+    InventoryManager inventory;
+    EXPECT_FALSE(inventory.Initialized());
+    inventory.Initialize();
+    EXPECT_TRUE(inventory.Initialized());
+    ASSERT_TRUE(inventory.GetItem(InventoryItemID::SkipTicket));
+    EXPECT_EQ(inventory.GetItem(InventoryItemID::SkipTicket)->Amount(), 3);
+    EXPECT_FALSE(inventory.GetItem(InventoryItemID::Coin));
+    inventory.GetItem(InventoryItemID::SkipTicket)->Add(-1);
+    inventory.Initialize();  // empties the storage and reads the stored amount
+    EXPECT_EQ(inventory.GetAllItems().size(), 1u);
+    EXPECT_EQ(inventory.GetItem(InventoryItemID::SkipTicket)->Amount(), 2);
+    inventory.AddItem(std::make_shared<InventoryItem>(2000, "SkipTicket", 5));
+    EXPECT_EQ(Preferences::GetInt("SkipTicket"), 7);
+    inventory.Clear();
+    EXPECT_FALSE(inventory.Initialized());
+    EXPECT_TRUE(inventory.GetAllItems().empty());
+    GameSettings::SetInstance(nullptr);
+}
+
+}  // namespace
+}  // namespace tp

@@ -38,7 +38,7 @@ public:
     void StartProlog(std::function<void()> handler) override { held = std::move(handler); }
 };
 
-class StandartTest : public ::testing::Test {
+class StandartProcessorTest : public ::testing::Test {
 public:
     void SetUp() override {
         Preferences::DeleteAll();
@@ -87,7 +87,7 @@ public:
     std::vector<std::string> raised;
 };
 
-TEST_F(StandartTest, PrologueEndsAtTheEndOfItsClipAndOnlyOnce) {
+TEST_F(StandartProcessorTest, PrologueEndsAtTheEndOfItsClipAndOnlyOnce) {
     Groups({{G::Prolog, {Clip(hero, "intro"), Clip(hero, "wait", true)}}, {G::CorrectChoice, {Clip(hero, "win")}}});
     Start();
     EXPECT_EQ(hero->CurrentClipName(), "intro");
@@ -103,7 +103,7 @@ TEST_F(StandartTest, PrologueEndsAtTheEndOfItsClipAndOnlyOnce) {
     EXPECT_EQ(hero->CurrentClipName(), "wait");
 }
 
-TEST_F(StandartTest, WithThePrologueFlagOffTheLastClipPlaysAndItsFirstLoopEndsThePrologue) {
+TEST_F(StandartProcessorTest, WithThePrologueFlagOffTheLastClipPlaysAndItsFirstLoopEndsThePrologue) {
     LevelDescription desc;
     desc.Stages[0].PlayStartPrologAnimation = false;
     GameManager* gm = world.CreateObject("gm")->AddComponent<GameManager>();
@@ -116,7 +116,7 @@ TEST_F(StandartTest, WithThePrologueFlagOffTheLastClipPlaysAndItsFirstLoopEndsTh
     EXPECT_EQ(prologs, 1);
 }
 
-TEST_F(StandartTest, ACustomCompleteTimeEndsThePrologueEarlyAndTheClipEndAddsNothing) {
+TEST_F(StandartProcessorTest, ACustomCompleteTimeEndsThePrologueEarlyAndTheClipEndAddsNothing) {
     processor->m_CustomCompleteTime = 3.0f;
     Groups({{G::Prolog, {Clip(hero, "long_intro")}}});
     Start();
@@ -128,7 +128,7 @@ TEST_F(StandartTest, ACustomCompleteTimeEndsThePrologueEarlyAndTheClipEndAddsNot
     EXPECT_EQ(prologs, 1);
 }
 
-TEST_F(StandartTest, FlashbackClipsChainIntoThePrologueAndRunningOutOfGroupsCompletesTheStage) {
+TEST_F(StandartProcessorTest, FlashbackClipsChainIntoThePrologueAndRunningOutOfGroupsCompletesTheStage) {
     Groups({{G::Flashback, {Clip(girl, "intro"), Clip(girl, "fail_a")}}, {G::Prolog, {Clip(hero, "intro")}}});
     Start();
     EXPECT_EQ(girl->CurrentClipName(), "intro");
@@ -146,7 +146,7 @@ TEST_F(StandartTest, FlashbackClipsChainIntoThePrologueAndRunningOutOfGroupsComp
     EXPECT_EQ(stages, 1);
 }
 
-TEST_F(StandartTest, AnAnswerPlaysItsGroupAndReportsTheResultOnce) {
+TEST_F(StandartProcessorTest, AnAnswerPlaysItsGroupAndReportsTheResultOnce) {
     struct Row {
         const char* what;
         bool correct;
@@ -190,7 +190,7 @@ TEST_F(StandartTest, AnAnswerPlaysItsGroupAndReportsTheResultOnce) {
     }
 }
 
-TEST_F(StandartTest, ALoopingEndingReportsItsEndOnce) {
+TEST_F(StandartProcessorTest, ALoopingEndingReportsItsEndOnce) {
     Groups({{G::Prolog, {Clip(hero, "intro")}}, {G::CorrectChoice, {Clip(hero, "win", true)}}});
     Start();
     Seconds(1.1);
@@ -200,7 +200,7 @@ TEST_F(StandartTest, ALoopingEndingReportsItsEndOnce) {
     EXPECT_EQ(std::count(raised.begin(), raised.end(), "pb_action"), 3);
 }
 
-TEST_F(StandartTest, OnlyTheCurrentClipsSkeletonIsShownAndHeard) {
+TEST_F(StandartProcessorTest, OnlyTheCurrentClipsSkeletonIsShownAndHeard) {
     Groups({{G::Prolog, {Clip(hero, "intro")}}, {G::CorrectChoice, {Clip(girl, "win")}}});
     Start();
     EXPECT_TRUE(hero->GetGameObject()->ActiveSelf());
@@ -215,7 +215,7 @@ TEST_F(StandartTest, OnlyTheCurrentClipsSkeletonIsShownAndHeard) {
     EXPECT_EQ(raised, std::vector<std::string>{"pb_action"});
 }
 
-TEST_F(StandartTest, AStartBeforeTheFirstFrameWaitsForIt) {
+TEST_F(StandartProcessorTest, AStartBeforeTheFirstFrameWaitsForIt) {
     Groups({{G::Prolog, {Clip(hero, "intro")}}});
     processor->StartLevel(settings);
     EXPECT_EQ(processor->CurrentGroup(), nullptr);
@@ -224,7 +224,7 @@ TEST_F(StandartTest, AStartBeforeTheFirstFrameWaitsForIt) {
     EXPECT_EQ(hero->CurrentClipName(), "intro");
 }
 
-TEST_F(StandartTest, ACustomPrologueHookStartsTheFirstGroupWhenItSaysSo) {
+TEST_F(StandartProcessorTest, ACustomPrologueHookStartsTheFirstGroupWhenItSaysSo) {
     auto* hook = world.CreateObject("mask")->AddComponent<HeldProlog>();
     processor->m_CustomPrologHandler = {Ref<GameObject>(hook->GetGameObject())};
     processor->m_CustomCompleteTime = 0.5f;  // not used with a hook
@@ -240,7 +240,7 @@ TEST_F(StandartTest, ACustomPrologueHookStartsTheFirstGroupWhenItSaysSo) {
     EXPECT_EQ(prologs, 1);
 }
 
-TEST_F(StandartTest, AClipThatCannotPlayCountsAsEndedSoTheLevelGoesOn) {
+TEST_F(StandartProcessorTest, AClipThatCannotPlayCountsAsEndedSoTheLevelGoesOn) {
     Groups({{G::Prolog, {Clip(hero, "no_such_clip")}}, {G::CorrectChoice, {Clip(nullptr, "win")}}});
     LogCapture logs;
     Start();
