@@ -17,8 +17,7 @@ void CutSceneController::ReturnToMainScene() {
         Log::Error("CUTSCENE CONTROLLER: no game manager to return to the main scene");
         return;
     }
-    gm->PreviousScene = GameManager::ePrevScene::CutScene;
-    World::Current()->LoadScene("main");
+    gm->LoadMainScene(GameManager::ePrevScene::CutScene);
 }
 
 void CutSceneController::Start() {
