@@ -149,6 +149,27 @@ TEST_F(HogPipeTest, ModelWinSwimsOutAfterTheGateOpensAndCompletesOnce) {
     EXPECT_EQ(lines.log.Count("sound fish_flow"), 1);
 }
 
+TEST_F(HogPipeTest, HeroStoppedOnTheWayIsSentOnAgainWithoutASecondAnnouncement) {
+    DebugLines lines;
+    GameObject* second = Wall("HandleLate", {4.2f, -4}, {0.3f, 3});  // shuts the last stretch
+    Start();
+    handler->Click(0);
+    handler->Click(2);
+    OpenGate();
+    handler->Click(3);
+    test::StepSeconds(w, 2.0);
+    ASSERT_EQ(watch->finals.size(), 1u);
+    EXPECT_FALSE(hero.nav->IsActive());  // waits before the shut stretch
+    EXPECT_EQ(hero.nav->Iter(), 1);
+    second->GetComponent<Collider2D>()->SetEnabled(false);
+    test::StepSeconds(w, 2.0);
+    EXPECT_EQ(watch->completes.size(), 1u);
+    EXPECT_TRUE(watch->fails.empty());
+    EXPECT_EQ(watch->finals.size(), 1u);
+    EXPECT_EQ(watch->progressTrue.size(), 1u);
+    EXPECT_EQ(lines.log.Count("sound fish_flow"), 1);
+}
+
 TEST_F(HogPipeTest, RunningPumpSucksTheHeroInOnTheSeventhScanCycle) {
     Start();
     test::StepFrames(w, 1);
