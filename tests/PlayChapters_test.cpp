@@ -2,6 +2,7 @@
 // buttons of the level panel and the answer colliders of the valve level.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "core/GameManager.h"
@@ -104,6 +105,37 @@ TEST_F(PlayChapters, WinTheButtonLevelLoseTheValveLevelOnceThenWinIt) {
     EXPECT_EQ(up.GetLevelState(2), LS::Opened);
     EXPECT_EQ(up.GetLevelState(3), LS::Locked);
     EXPECT_TRUE(std::filesystem::exists(save.File("user_level_list"))) << "the level states are stored";
+}
+
+TEST(PlayChaptersExecutable, TheShippedScriptWinsLoseAndWinsAgainHeadless) {
+    test::TempDir save;
+    std::string cmd = std::string(TIDEPIN_EXE) + " --headless --data " + test::GameDataDir() + " --save " + save.Path() +
+                      " --input " + test::TestDataDir() + "/input/play_chapters.txt 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_TRUE(p);
+    std::string out;
+    char buf[4096];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    int status = pclose(p);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << out;
+    auto count = [&out](const std::string& text) {
+        int n = 0;
+        for (size_t at = out.find(text); at != std::string::npos; at = out.find(text, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("GAME MANAGER: Scene Complete! result: True"), 2) << out;
+    EXPECT_EQ(count("GAME MANAGER: Scene Complete! result: False"), 1) << out;
+    EXPECT_EQ(count("Load Scene: level_stages"), 1) << out;
+
+    Preferences::Open(save.Path());
+    EXPECT_EQ(Preferences::GetInt("user_level", -1), 2);
+    EXPECT_EQ(Preferences::GetInt("user_chapter", -1), 2);
+    Preferences::Close();
+    auto states = Resources::ReadFile(save.File("user_level_list"));
+    ASSERT_TRUE(states);
+    EXPECT_NE(states->find("<eLevelState>Passed</eLevelState>\n    <eLevelState>Passed</eLevelState>\n    <eLevelState>Opened</eLevelState>"),
+              std::string::npos)
+        << *states;
 }
 
 }  // namespace
