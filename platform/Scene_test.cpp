@@ -112,6 +112,17 @@ TEST_F(SceneTest, LoadingReplacesAllButKeptObjects) {
     EXPECT_EQ(w.ActiveScene().buildIndex, 1);
 }
 
+TEST_F(SceneTest, ALoadDuringTheFrameTakesPendingDestructionsWithIt) {
+    World w;
+    ASSERT_TRUE(w.LoadSceneNow("first"));
+    w.Step(0.016);
+    w.Destroy(w.Find("A")->GetComponent<SceneProbe>());
+    w.Destroy(w.Find("B"));
+    ASSERT_TRUE(w.LoadSceneNow("second"));  // frees both before the end-of-frame flush
+    w.Step(0.016);                         // must not touch them again (sanitizer build)
+    EXPECT_NE(w.Find("C"), nullptr);
+}
+
 TEST_F(SceneTest, BrokenEntriesAreLoggedByFileAndObjectAndTheRestIsBuilt) {
     World w;
     LogCapture log;

@@ -252,7 +252,7 @@ void World::Destroy(Object* obj, float delay) {
             for (Transform* k : t->Children()) stack.push_back(k);
         }
     }
-    m_destroyQueue.push_back(obj);
+    m_destroyQueue.emplace_back(obj->Token(), obj);
 }
 
 void World::DestroyImmediate(Object* obj) {
@@ -321,8 +321,8 @@ void World::FlushDestroyQueue() {
     for (int guard = 0; guard < 64 && !m_destroyQueue.empty(); ++guard) {
         auto queue = std::move(m_destroyQueue);
         m_destroyQueue.clear();
-        for (Object* o : queue)
-            if (o->IsAlive()) DestroyNow(o);
+        for (auto& [token, o] : queue)
+            if (token->alive) DestroyNow(o);
     }
     CompactLists();
 }

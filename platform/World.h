@@ -180,7 +180,8 @@ private:
         double at;  // game time
     };
     std::vector<DelayedDestroy> m_delayed;
-    std::vector<Object*> m_destroyQueue;
+    // Each entry keeps its target's token: a scene load or DestroyImmediate may free the target first.
+    std::vector<std::pair<std::shared_ptr<LifeToken>, Object*>> m_destroyQueue;
     std::vector<std::shared_ptr<CoroutineState>> m_coroutines;
     struct System {
         int id;
