@@ -166,5 +166,23 @@ TEST_F(PlayChoiceAndValve, ReleasingTheLavaValveFirstFailsTheSliderLevel) {
     EXPECT_TRUE(log.Contains("Death!")) << log.Joined();
 }
 
+TEST_F(PlayChoiceAndValve, TheCutSceneShowsItsStoryAndReturnsToTheMainMenu) {
+    LogCapture log;
+    Boot(kSliderLevel);
+    ASSERT_TRUE(UntilPlayable("level_slidervalve", 0.1)) << log.Joined();
+    Gm()->LoadCutScene("intro");
+    Seconds(0.5);
+    EXPECT_EQ(world->ActiveScene().name, "cutscene");
+    ASSERT_NE(world->Find("IntroStory"), nullptr);
+    Seconds(4.0);
+    EXPECT_EQ(world->ActiveScene().name, "main") << log.Joined();
+    EXPECT_EQ(Gm()->PreviousScene, GameManager::ePrevScene::CutScene);
+
+    Gm()->LoadCutScene("no_such_story");
+    Seconds(0.5);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "CUTSCENE CONTROLLER: asset is null: no_such_story"));
+    EXPECT_EQ(world->ActiveScene().name, "main");
+}
+
 }  // namespace
 }  // namespace tp
