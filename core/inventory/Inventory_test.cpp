@@ -198,3 +198,28 @@ TEST(InventoryManagerTest, StartsFromTheGameSettingsAndCanBeInitialisedAgain) {
 
 }  // namespace
 }  // namespace tp
+
+#include "platform/Resources.h"
+
+namespace tp {
+namespace {
+
+TEST(ShippedInventory, ANewPlayerStartsWithTheShippedTickets) {
+    std::string old = Resources::DataDir();
+    Resources::SetDataDir(test::GameDataDir());
+    Resources::ClearCache();
+    GameSettings::SetInstance(nullptr);
+    Preferences::DeleteAll();
+    {
+        InventoryManager inventory;
+        inventory.Initialize();
+        ASSERT_TRUE(inventory.GetItem(InventoryItemID::SkipTicket));
+        EXPECT_EQ(inventory.GetItem(InventoryItemID::SkipTicket)->Amount(), 2);
+    }
+    GameSettings::SetInstance(nullptr);
+    Resources::ClearCache();
+    Resources::SetDataDir(old);
+}
+
+}  // namespace
+}  // namespace tp
