@@ -5,6 +5,8 @@
 #include <execinfo.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -187,20 +189,29 @@ __attribute__((noinline)) void MDebug::CallTrace(int stack) {
     Log("!*************** CallTrace <<");
     void* frames[128];
     int count = backtrace(frames, 128);
-    std::string chain;
-    // Frame 0 is this function; level 1 is its caller.
-    for (int level = 1; level < count; ++level) {
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) {
         std::string name = kUnknownMethod;
         Dl_info info{};
-        if (dladdr(frames[level], &info) && info.dli_sname) {
+        if (dladdr(frames[i], &info) && info.dli_sname) {
             int status = 0;
             char* demangled = abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status);
             name = MethodNameOf(status == 0 && demangled ? demangled : info.dli_sname, false);
             std::free(demangled);
         }
-        chain += name;
-        if (level == stack) break;
-        if (level + 1 < count) chain += "<-";
+        names.push_back(name);
+    }
+    // The trace starts at our caller: skip this function's own frame and whatever sits below it
+    // (a sanitizer's interceptor adds one in some builds).
+    size_t first = 0;
+    for (size_t i = 0; i < names.size() && i < 4; ++i)
+        if (names[i] == "CallTrace") first = i + 1;
+    if (first == 0) first = 1;
+    std::string chain;
+    for (size_t i = first, level = 1; i < names.size(); ++i, ++level) {
+        chain += names[i];
+        if (static_cast<int>(level) == stack) break;
+        if (i + 1 < names.size()) chain += "<-";
     }
     Log(chain);
     Log("!*************** CallTrace >>");
