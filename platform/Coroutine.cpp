@@ -1,6 +1,7 @@
 #include "platform/Coroutine.h"
 
 #include <cstdlib>
+#include <memory>
 
 #include "platform/CoroutineState.h"
 #include "platform/Log.h"
@@ -39,7 +40,13 @@ Task& Task::operator=(Task&& o) noexcept {
 }
 
 Task::~Task() {
-    if (m_handle) m_handle.destroy();
+    // Cleared before destroying: GCC 12 may run a co_await temporary's destructor twice when a
+    // suspended frame is destroyed, and the second run must find nothing to free.
+    if (m_handle) {
+        Handle h = m_handle;
+        m_handle = {};
+        h.destroy();
+    }
 }
 
 std::coroutine_handle<> Task::await_suspend(std::coroutine_handle<> parent) noexcept {
@@ -55,12 +62,15 @@ bool CoroutineHandle::IsRunning() const {
 
 void WaitRequest::await_suspend(std::coroutine_handle<> h) noexcept {
     CoroutineState* s = CurrentCoroutine();
+    std::unique_ptr<std::function<bool()>> owned(condition);
+    condition = nullptr;
     if (!s) {
         Log::Error("COROUTINE: a wait was awaited outside a running sequence");
         return;
     }
     s->leaf = h;
-    s->wait = *this;
+    s->waitKind = kind;
+    s->condition = std::move(owned);
     const World::Clock& c = World::Current()->GetClock();
     s->frame = c.frameCount;
     if (kind == WaitKind::GameTime) s->until = c.gameTime + seconds;

@@ -71,34 +71,49 @@ private:
 
 enum class WaitKind { None, GameTime, RealTime, NextFrame, EndOfFrame, FixedUpdate, Until };
 
-/// Shared by the awaitables: records what the running sequence waits for.
+/// GCC 12 runs the destructors of a co_await expression's temporaries twice when a suspended
+/// sequence is stopped. The waits below own nothing, but a condition lambda written inside the
+/// co_await is such a temporary: when it captures owning values (shared_ptr, Ref, strings), build
+/// the wait first — `auto wait = WaitUntil([ref] {...}); co_await wait;`. Captures by reference
+/// or of `this` are safe either way.
+///
+/// Shared by the awaitables: records what the running sequence waits for. Trivially
+/// destructible on purpose: GCC 12 can destroy a co_await temporary twice when a suspended frame
+/// is destroyed, so the awaiter owns nothing; the condition is handed to the scheduler.
 struct WaitRequest {
     WaitKind kind = WaitKind::None;
     double seconds = 0.0;
-    std::function<bool()> condition;
+    std::function<bool()>* condition = nullptr;  // owned until the sequence suspends on it
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> h) noexcept;
     void await_resume() const noexcept {}
 };
 
 /// Waits `s` seconds of game time (frozen at time scale 0); never less than one frame.
-inline WaitRequest WaitForSeconds(double s) { return {WaitKind::GameTime, s, {}}; }
+inline WaitRequest WaitForSeconds(double s) { return {WaitKind::GameTime, s, nullptr}; }
 /// Waits `s` seconds of real time, ignoring the time scale.
-inline WaitRequest WaitForSecondsRealtime(double s) { return {WaitKind::RealTime, s, {}}; }
+inline WaitRequest WaitForSecondsRealtime(double s) { return {WaitKind::RealTime, s, nullptr}; }
 /// Resumes in the next frame, after Update.
-inline WaitRequest NextFrame() { return {WaitKind::NextFrame, 0.0, {}}; }
+inline WaitRequest NextFrame() { return {WaitKind::NextFrame, 0.0, nullptr}; }
 /// Resumes at the end of this frame, after rendering (also headless).
-inline WaitRequest WaitForEndOfFrame() { return {WaitKind::EndOfFrame, 0.0, {}}; }
+inline WaitRequest WaitForEndOfFrame() { return {WaitKind::EndOfFrame, 0.0, nullptr}; }
 /// Resumes after the next fixed step.
-inline WaitRequest WaitForFixedUpdate() { return {WaitKind::FixedUpdate, 0.0, {}}; }
+inline WaitRequest WaitForFixedUpdate() { return {WaitKind::FixedUpdate, 0.0, nullptr}; }
 /// Resumes in the first frame (after Update) where the condition holds; tested once per frame.
-inline WaitRequest WaitUntil(std::function<bool()> c) { return {WaitKind::Until, 0.0, std::move(c)}; }
-inline WaitRequest WaitWhile(std::function<bool()> c) {
-    return {WaitKind::Until, 0.0, [c = std::move(c)] { return !c(); }};
+/// The condition is moved out of the argument, so the lambda temporary left in the frame holds
+/// nothing that a second destruction could release again.
+template <class F>
+WaitRequest WaitUntil(F&& c) {
+    return {WaitKind::Until, 0.0, new std::function<bool()>(std::forward<F>(c))};
+}
+template <class F>
+WaitRequest WaitWhile(F&& c) {
+    return {WaitKind::Until, 0.0,
+            new std::function<bool()>([c = std::function<bool()>(std::forward<F>(c))] { return !c(); })};
 }
 /// Waits until another started sequence has ended or was stopped.
-inline WaitRequest WaitFor(CoroutineHandle other) {
-    return {WaitKind::Until, 0.0, [other] { return !other.IsRunning(); }};
+inline WaitRequest WaitFor(const CoroutineHandle& other) {
+    return {WaitKind::Until, 0.0, new std::function<bool()>([other] { return !other.IsRunning(); })};
 }
 
 }  // namespace tp

@@ -1,6 +1,7 @@
 #pragma once
 // Private to the engine: the scheduler's record of one running sequence.
 #include <coroutine>
+#include <functional>
 #include <memory>
 
 #include "platform/Coroutine.h"
@@ -15,7 +16,8 @@ struct CoroutineState {
     std::coroutine_handle<> leaf;  // innermost suspended task, resumed next
     Component* owner = nullptr;
     std::shared_ptr<LifeToken> ownerToken;
-    WaitRequest wait;
+    WaitKind waitKind = WaitKind::None;
+    std::unique_ptr<std::function<bool()>> condition;
     double until = 0.0;
     int64_t frame = 0;
     bool done = false;
@@ -33,6 +35,7 @@ struct CoroutineState {
             leaf = {};
             r.destroy();
         }
+        condition.reset();  // a stopped sequence keeps nothing its condition captured
     }
 };
 

@@ -126,6 +126,28 @@ TEST(CoroutineTest, SequencesDieWithTheirOwnerOrWhenStopped) {
     test::StepSeconds(w, 2.0);
 }
 
+TEST(CoroutineTest, StoppingASuspendedSequenceReleasesWhatItsWaitHoldsExactlyOnce) {
+    World w;
+    auto* h = w.CreateObject("H")->AddComponent<Host>();
+    auto token = std::make_shared<int>(1);
+    auto inner = [](std::shared_ptr<int> t) -> Task {
+        auto wait = WaitUntil([t] { return *t == 2; });  // named: see WaitRequest
+        co_await wait;
+    };
+    auto outer = [&](std::shared_ptr<int> t) -> Task {
+        auto wait = WaitUntil([t] { return false; });
+        co_await wait;
+    };
+    auto nested = [&](std::shared_ptr<int> t) -> Task { co_await inner(t); };
+    CoroutineHandle a = h->StartCoroutine(outer(token));
+    CoroutineHandle b = h->StartCoroutine(nested(token));
+    test::StepFrames(w, 2);
+    EXPECT_GT(token.use_count(), 1);
+    h->StopCoroutine(a);
+    h->StopCoroutine(b);
+    EXPECT_EQ(token.use_count(), 1);  // a double release would corrupt the count (and the heap)
+}
+
 TEST(CoroutineTest, StartingOnAnInactiveObjectIsRefused) {
     World w;
     GameObject* go = w.CreateObject("H");

@@ -408,14 +408,14 @@ void World::ResumeCoroutines(int phaseMask) {
             StopCoroutine(s);
             continue;
         }
-        const WaitRequest& w = s->wait;
+        const WaitKind kind = s->waitKind;
         bool later = m_clock.frameCount > s->frame;
         bool ready = false;
-        switch (w.kind) {
+        switch (kind) {
             case WaitKind::GameTime: ready = (phaseMask & kUpdate) && later && m_clock.gameTime >= s->until; break;
             case WaitKind::RealTime: ready = (phaseMask & kUpdate) && later && m_clock.realTime >= s->until; break;
             case WaitKind::NextFrame: ready = (phaseMask & kUpdate) && later; break;
-            case WaitKind::Until: ready = (phaseMask & kUpdate) && later && (!w.condition || w.condition()); break;
+            case WaitKind::Until: ready = (phaseMask & kUpdate) && later && (!s->condition || (*s->condition)()); break;
             case WaitKind::EndOfFrame: ready = (phaseMask & kEnd) != 0; break;
             case WaitKind::FixedUpdate: ready = (phaseMask & kFixed) != 0; break;
             case WaitKind::None: ready = (phaseMask & kUpdate) != 0; break;
@@ -423,7 +423,8 @@ void World::ResumeCoroutines(int phaseMask) {
         if (!ready || s->done || !s->root) continue;
         CoroutineState* prev = CurrentCoroutine();
         CurrentCoroutine() = s.get();
-        s->wait = WaitRequest{};
+        s->waitKind = WaitKind::None;
+        s->condition.reset();
         s->running = true;
         s->leaf.resume();
         s->running = false;
