@@ -63,3 +63,24 @@ TEST(TidepinExecutable, ScriptedQuitStopsTheRun) {
 }
 
 }  // namespace
+
+#include "platform/Preferences.h"
+
+namespace {
+
+TEST(TidepinExecutable, AScriptPlaysEveryShippedLevelUpToTheChoiceLevel) {
+    tp::test::TempDir save;
+    std::string script = std::string(TP_SOURCE_DIR) + "/tests/data/input/play_through.txt";
+    RunResult r = RunTidepin("--headless --input " + script + " --save " + save.Path() + " --log " + save.File("run.log"));
+    ASSERT_EQ(r.code, 0) << r.output.substr(r.output.size() > 4000 ? r.output.size() - 4000 : 0);
+    size_t wins = 0;
+    for (size_t at = r.output.find("GAME MANAGER: Level Complete!"); at != std::string::npos;
+         at = r.output.find("GAME MANAGER: Level Complete!", at + 1))
+        ++wins;
+    EXPECT_EQ(wins, 7u);
+    ASSERT_TRUE(tp::Preferences::Open(save.Path()));
+    EXPECT_EQ(tp::Preferences::GetInt("user_level"), 7);  // the choice level is next
+    tp::Preferences::Close();
+}
+
+}  // namespace
