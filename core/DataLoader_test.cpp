@@ -232,7 +232,7 @@ TEST_F(DataLoaderTest, TheRemoteConfigWaitStartsTheGameOnceAndNeverWaitsLongerTh
         }
         EXPECT_GE(started, 0) << c.name;
         EXPECT_LE(started, c.startsBy) << c.name;
-        if (c.receivedAtFrame > 0) EXPECT_GT(started, 0.15) << c.name << ": waited for the configuration";
+        if (c.receivedAtFrame > 0) { EXPECT_GT(started, 0.15) << c.name << ": waited for the configuration"; }
         EXPECT_EQ(cap.Count(kLoadLine), 1) << c.name;
     }
 }

@@ -523,8 +523,9 @@ TEST_F(LevelFlowTest, SceneErrorsAreLoggedRetriedOnceThenTheMainMenu) {
         EXPECT_TRUE(log.Contains(LogLevel::Error, c.error)) << c.what;
         EXPECT_EQ(gm->SceneCurrent, "main") << c.what;
         EXPECT_EQ(gm->State(), State::StartMenu) << c.what;
-        if (c.expectedLoads)
+        if (c.expectedLoads) {
             EXPECT_EQ(log.Count(std::string("Load Scene: ") + c.stages[0][0]), c.expectedLoads) << c.what;
+        }
         Seconds(3.0);
         EXPECT_EQ(gm->SceneCurrent, "main") << c.what << ": no endless reload";
     }

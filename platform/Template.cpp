@@ -25,7 +25,8 @@ std::shared_ptr<Template> Template::FromText(const std::string& text, const std:
         // Parse again with exceptions only to get the position for the message.
         std::string why = "not valid JSON";
         try {
-            (void)json::parse(text);
+            json discarded = json::parse(text);
+            (void)discarded;
         } catch (const json::parse_error& e) {
             why = e.what();
         }

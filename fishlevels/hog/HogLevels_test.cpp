@@ -94,9 +94,9 @@ TEST_F(HogPipeTest, HandleCombinations) {
         test::StepFrames(local, 3);
         Vec2 v = hogBody->Velocity();
         EXPECT_EQ(processor->SideFail(), c.push != 0);
-        if (c.push > 0) EXPECT_GT(v.x, 1.0f);
-        if (c.push < 0) EXPECT_LT(v.x, -1.0f);
-        if (c.push == 0) EXPECT_FLOAT_EQ(v.x, 0.0f);
+        if (c.push > 0) { EXPECT_GT(v.x, 1.0f); }
+        if (c.push < 0) { EXPECT_LT(v.x, -1.0f); }
+        if (c.push == 0) { EXPECT_FLOAT_EQ(v.x, 0.0f); }
         EXPECT_EQ(processor->PumpActive(), !c.pumpStopped);
         EXPECT_EQ(processor->OpenHandlers().size(), c.opened);
         EXPECT_EQ(ropePlane->ActiveSelf(), c.push == 0 && !c.pumpStopped);

@@ -154,7 +154,7 @@ TEST_F(PhysicsTest, NoticesFollowTheBodyKindTable) {
             const char* other = std::string(side) == "A" ? "B" : "A";
             EXPECT_EQ(log->Count(side, "TriggerEnter", other), c.trigger ? 1 : 0) << side;
             EXPECT_EQ(log->Count(side, "CollisionEnter", other), c.collision ? 1 : 0) << side;
-            if (c.trigger) EXPECT_GE(log->Count(side, "TriggerStay", other), 1) << side;
+            if (c.trigger) { EXPECT_GE(log->Count(side, "TriggerStay", other), 1) << side; }
         }
         // Taking B far away ends the contact on both sides.
         b->GetTransform()->SetPosition({50, 0});
