@@ -68,7 +68,7 @@ TEST(TidepinExecutable, ScriptedQuitStopsTheRun) {
 
 namespace {
 
-TEST(TidepinExecutable, AScriptPlaysEveryShippedLevelUpToTheChoiceLevel) {
+TEST(TidepinExecutable, AScriptPlaysEveryShippedLevel) {
     tp::test::TempDir save;
     std::string script = std::string(TP_SOURCE_DIR) + "/tests/data/input/play_through.txt";
     RunResult r = RunTidepin("--headless --input " + script + " --save " + save.Path() + " --log " + save.File("run.log"));
@@ -77,9 +77,9 @@ TEST(TidepinExecutable, AScriptPlaysEveryShippedLevelUpToTheChoiceLevel) {
     for (size_t at = r.output.find("GAME MANAGER: Level Complete!"); at != std::string::npos;
          at = r.output.find("GAME MANAGER: Level Complete!", at + 1))
         ++wins;
-    EXPECT_EQ(wins, 7u);
+    EXPECT_EQ(wins, 9u);
     ASSERT_TRUE(tp::Preferences::Open(save.Path()));
-    EXPECT_EQ(tp::Preferences::GetInt("user_level"), 7);  // the choice level is next
+    EXPECT_EQ(tp::Preferences::GetInt("user_level"), 8);  // the last level, played again
     tp::Preferences::Close();
 }
 
