@@ -17,10 +17,8 @@
 #include "platform/World.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/input/Input.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScreenPosition.h"
 #include "platform/window/Window.h"
 
 namespace tp {
@@ -56,25 +54,9 @@ void ApplyFacts(const Options& o) {
     f.developmentBuild = o.development;
 }
 
-/// Where a player would touch the named object: the centre of an interface rectangle, or the
-/// object's position as the main camera sees it.
 std::optional<Vec2> LocateOnScreen(const std::string& name) {
     World* w = World::Current();
-    GameObject* go = w ? w->Find(name) : nullptr;
-    if (!go) return std::nullopt;
-    if (auto* rt = dynamic_cast<RectTransform*>(go->GetTransform())) {
-        Vec2 c[4];
-        rt->GetWorldCorners(c);
-        Vec2 centre = (c[0] + c[2]) * 0.5f;
-        Canvas* canvas = go->GetComponentInParent<Canvas>();
-        if (canvas) canvas = canvas->RootCanvas();
-        if (canvas && canvas->GetRenderMode() == RenderMode::ScreenSpaceCamera)
-            if (Camera* cam = canvas->EventCamera()) return cam->WorldToScreenPoint(centre);
-        return centre;
-    }
-    Camera* cam = Camera::Main();
-    if (!cam) return std::nullopt;
-    return cam->WorldToScreenPoint(go->GetTransform()->Position());
+    return ScreenPositionOf(w ? w->Find(name) : nullptr);
 }
 
 }  // namespace

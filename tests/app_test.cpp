@@ -1,27 +1,16 @@
 // The executable as a player or a bot starts it: options, the boot scene, scripts and exit codes.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
+#include "platform/Preferences.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
-struct RunResult {
-    int code;
-    std::string output;
-};
+using RunResult = tp::test::CommandResult;
 
-RunResult RunTidepin(const std::string& args) {
-    std::string cmd = std::string(TIDEPIN_EXE) + " " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    std::string out;
-    char buf[4096];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-    int status = pclose(p);
-    return {WEXITSTATUS(status), out};
-}
+RunResult RunTidepin(const std::string& args) { return tp::test::RunCommand(std::string(TIDEPIN_EXE) + " " + args); }
 
 TEST(TidepinExecutable, RunsAnEmptyBootSceneForTenFrames) {
     tp::test::TempDir data, save;
@@ -64,7 +53,6 @@ TEST(TidepinExecutable, ScriptedQuitStopsTheRun) {
 
 }  // namespace
 
-#include "platform/Preferences.h"
 
 namespace {
 
@@ -73,11 +61,7 @@ TEST(TidepinExecutable, AScriptPlaysEveryShippedLevel) {
     std::string script = std::string(TP_SOURCE_DIR) + "/tests/data/input/play_through.txt";
     RunResult r = RunTidepin("--headless --input " + script + " --save " + save.Path() + " --log " + save.File("run.log"));
     ASSERT_EQ(r.code, 0) << r.output.substr(r.output.size() > 4000 ? r.output.size() - 4000 : 0);
-    size_t wins = 0;
-    for (size_t at = r.output.find("GAME MANAGER: Level Complete!"); at != std::string::npos;
-         at = r.output.find("GAME MANAGER: Level Complete!", at + 1))
-        ++wins;
-    EXPECT_EQ(wins, 9u);
+    EXPECT_EQ(tp::test::CountOf(r.output, "GAME MANAGER: Level Complete!"), 9);
     ASSERT_TRUE(tp::Preferences::Open(save.Path()));
     EXPECT_EQ(tp::Preferences::GetInt("user_level"), 8);  // the last level, played again
     tp::Preferences::Close();

@@ -32,4 +32,13 @@ void StepFrames(World& w, int frames, double dt = 1.0 / 60.0);
 /// Runs frames until `seconds` of unscaled time have passed.
 void StepSeconds(World& w, double seconds, double dt = 1.0 / 60.0);
 
+/// Runs a shell command, standard error joined to the output.
+struct CommandResult {
+    int code = -1;
+    std::string output;
+};
+CommandResult RunCommand(const std::string& command);
+/// How often `what` stands in `text`.
+int CountOf(const std::string& text, const std::string& what);
+
 }  // namespace tp::test
