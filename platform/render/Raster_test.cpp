@@ -13,6 +13,7 @@
 #include "platform/render/Font.h"
 #include "platform/render/Image.h"
 #include "platform/render/Raster.h"
+#include "tests/support/PixelExpect.h"
 
 namespace tp {
 namespace {
@@ -24,22 +25,8 @@ constexpr Color32 kGreen{0, 255, 0, 255};
 constexpr Color32 kBlue{0, 0, 255, 255};
 constexpr Color32 kYellow{255, 255, 0, 255};
 
-std::string Str(Color32 c) {
-    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
-           std::to_string(c.a) + ")";
-}
-
-/// Every pixel must have the colour that `want` gives for its column and row.
-void ExpectPixels(const Image& img, const std::function<Color32(int, int)>& want, const std::string& label) {
-    int wrong = 0;
-    for (int y = 0; y < img.Height(); ++y)
-        for (int x = 0; x < img.Width(); ++x) {
-            Color32 w = want(x, y), got = img.GetPixel(x, y);
-            if (got != w && wrong++ < 5)
-                ADD_FAILURE() << label << ": pixel (" << x << "," << y << ") is " << Str(got) << ", want " << Str(w);
-        }
-    EXPECT_EQ(wrong, 0) << label;
-}
+using test::ExpectPixels;
+using test::Str;
 
 /// Every pixel whose centre passes `inside` must be `on`, every other one `off`.
 void ExpectCoverage(const Image& img, const std::function<bool(double, double)>& inside, Color32 on, Color32 off,

@@ -25,6 +25,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/PixelExpect.h"
 
 namespace tp {
 namespace {
@@ -36,22 +37,8 @@ constexpr Color32 kWhite{255, 255, 255, 255};
 constexpr Color32 kBackground{10, 20, 30, 255};
 const Color kBackgroundColor = Color32{10, 20, 30, 255}.ToColor();
 
-std::string Str(Color32 c) {
-    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
-           std::to_string(c.a) + ")";
-}
-
-/// Every pixel must have the colour `want` gives for its column and row (row 0 at the top).
-void ExpectPixels(const Image& img, const std::function<Color32(int, int)>& want, const std::string& label) {
-    int wrong = 0;
-    for (int y = 0; y < img.Height(); ++y)
-        for (int x = 0; x < img.Width(); ++x) {
-            Color32 w = want(x, y), got = img.GetPixel(x, y);
-            if (got != w && wrong++ < 5)
-                ADD_FAILURE() << label << ": pixel (" << x << "," << y << ") is " << Str(got) << ", want " << Str(w);
-        }
-    EXPECT_EQ(wrong, 0) << label;
-}
+using test::ExpectPixels;
+using test::Str;
 
 /// A world with a screen of 100 x 200 pixels and the built-in sorting layers.
 class RenderTest : public ::testing::Test {
