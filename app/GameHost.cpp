@@ -108,6 +108,14 @@ int RunGame(const Options& o) {
         hooks.pause = [](double s) {
             if (World* w = World::Current()) w->Pause(s);
         };
+        hooks.activeScene = [] {
+            World* w = World::Current();
+            return w ? w->ActiveScene().name : std::string();
+        };
+        hooks.sceneLoads = [] {
+            World* w = World::Current();
+            return w ? w->SceneLoadCount() : uint64_t{0};
+        };
         script.emplace(std::move(*actions), std::move(hooks));
     }
 

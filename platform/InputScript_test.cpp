@@ -17,6 +17,16 @@ TEST(InputScriptTest, BadLinesAreNamedByFileAndLine) {
         {"1 key home\n", "s.txt:1: the only key is 'back'"},
         {"1 jump\n", "s.txt:1: unknown action 'jump'"},
         {"1 pause -3\n", "s.txt:1: pause needs a number of seconds"},
+        {"1 pause nan\n", "s.txt:1: pause needs a number of seconds"},
+        {"inf quit\n", "s.txt:1: the line must start with a time"},
+        {"1e300 quit\n", "s.txt:1: the line must start with a time"},
+        {"+nan quit\n", "s.txt:1: the line must start with a time"},
+        {"1 down 1e9 5\n", "s.txt:1: down needs a position within"},
+        {"1 move 5 nan\n", "s.txt:1: move needs two numbers X Y"},
+        {"1 wait level 3\n", "s.txt:1: wait needs 'scene', 'load' or 'object'"},
+        {"1 wait scene main -1\n", "s.txt:1: a wait's time-out"},
+        {"1 wait object Gate inf\n", "s.txt:1: a wait's time-out"},
+        {"999999 quit\n+2 quit\n", "s.txt:2: the script runs past"},
     };
     for (auto& c : cases) {
         std::string error;
@@ -46,6 +56,53 @@ TEST(InputScriptTest, ActionsRunWhenDueAndATapIsAPressThenARelease) {
     for (int frame = 0; frame <= 40 && !runner.Finished(); ++frame) runner.Update(frame / 60.0);
     EXPECT_EQ(seen, (std::vector<std::string>{"p0 100,200", "p3 100,200", "p0 5,6", "back", "pause 20", "quit"}));
     EXPECT_EQ(runner.Failures(), 1);
+}
+
+TEST(InputScriptTest, TrailingCommentsAndRelativeTimes) {
+    std::string error;
+    auto actions = ParseInputScript("1.0 tap Handle1          # press and release\n+0.5 key back\n+1 tap A#1 # name with a hash\n",
+                                    "s", error);
+    ASSERT_TRUE(actions) << error;
+    ASSERT_EQ(actions->size(), 3u);
+    EXPECT_EQ((*actions)[0].text, "Handle1");
+    EXPECT_DOUBLE_EQ((*actions)[1].time, 1.5);
+    EXPECT_DOUBLE_EQ((*actions)[2].time, 2.5);
+    EXPECT_EQ((*actions)[2].text, "A#1");
+}
+
+// A wait holds the lines after it, which keep their distance to it; a wait that times out is a failure.
+TEST(InputScriptTest, WaitsHoldLaterLinesUntilTheirConditionHolds) {
+    std::string error;
+    auto actions = ParseInputScript(
+        "0 wait load level_b 5\n+1 key back\n+0 wait scene level_b\n+0 wait object Gate 2\n+0.5 quit\n", "s", error);
+    ASSERT_TRUE(actions) << error;
+    std::string scene = "level_b";  // already active, but "load" waits for a new load
+    uint64_t loads = 1;
+    bool gate = false;
+    std::vector<std::pair<std::string, int>> seen;  // what ran, at which frame
+    int frame = 0;
+    InputScriptRunner::Hooks hooks;
+    hooks.activeScene = [&] { return scene; };
+    hooks.sceneLoads = [&] { return loads; };
+    hooks.locate = [&](const std::string& n) -> std::optional<Vec2> {
+        if (gate && n == "Gate") return Vec2(1, 1);
+        return std::nullopt;
+    };
+    hooks.back = [&] { seen.push_back({"back", frame}); };
+    hooks.quit = [&] { seen.push_back({"quit", frame}); };
+    InputScriptRunner runner(*actions, hooks);
+    for (frame = 0; frame <= 600 && !runner.Finished(); ++frame) {
+        if (frame == 120) ++loads;  // level_b loads again after 2 s
+        runner.Update(frame / 60.0);
+    }
+    // back 1 s after the load; the gate never shows, so its wait gives up after 2 s, then quit 0.5 s later.
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].first, "back");
+    EXPECT_EQ(seen[0].second, 180);
+    EXPECT_EQ(seen[1].first, "quit");
+    EXPECT_EQ(seen[1].second, 180 + 120 + 30);
+    EXPECT_EQ(runner.Failures(), 1);
+    EXPECT_TRUE(runner.Finished());
 }
 
 }  // namespace

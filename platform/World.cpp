@@ -475,6 +475,7 @@ bool World::LoadSceneNow(const std::string& name) {
     m_activeScene.buildIndex = it == m_buildScenes.end() ? -1 : static_cast<int>(it - m_buildScenes.begin());
     m_clock.levelLoadTime = m_clock.gameTime;
     BuildObjects(*this, tmpl->Data(), tmpl->Path(), nullptr);
+    ++m_sceneLoads;
     OnSceneLoaded.Invoke(m_activeScene);
     return true;
 }

@@ -13,6 +13,7 @@
 ///   7. deferred destruction: OnDisable (if enabled), OnDestroy, then handles read empty.
 /// Iteration lists stop at the last element present when the loop began, so objects created
 /// during a pass wait for the next one.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -86,6 +87,8 @@ public:
     /// Loads at once (the boot scene, tests).
     bool LoadSceneNow(const std::string& name);
     const SceneInfo& ActiveScene() const { return m_activeScene; }
+    /// How many scenes this world has loaded so far (a reload of the same scene counts too).
+    uint64_t SceneLoadCount() const { return m_sceneLoads; }
     /// Raised after the new scene's creation hooks, before any of its Start.
     Event<const SceneInfo&> OnSceneLoaded;
     /// Scene names in build order, from "scenes/build.json" of the data folder.
@@ -191,6 +194,7 @@ private:
     std::vector<System> m_systems;
     int m_nextSystem = 1;
     SceneInfo m_activeScene;
+    uint64_t m_sceneLoads = 0;
     std::vector<std::string> m_buildScenes;
     std::string m_pendingScene;
     double m_lastPause = 0.0;
