@@ -97,8 +97,9 @@ def txt(text="", size=48, bold=False, color=WHITE, align=4, **kw):
 
 
 def label(name, key, rect, size=48, bold=False, color=WHITE, id=None, align=4, active=True):
-    """A text shown in the current language (the key's text)."""
-    return O(name, [txt(key, size, bold, color, align), {"type": "UILocale", "key": key}], rect=rect, id=id, active=active)
+    """A one-line text shown in the current language (the key's text); a longer translation shrinks to fit."""
+    return O(name, [txt(key, size, bold, color, align, autoSize=True, fontSizeMin=int(size * 0.55), fontSizeMax=size,
+                        wordWrap=False), {"type": "UILocale", "key": key}], rect=rect, id=id, active=active)
 
 
 def plain(name, text, rect, size=48, bold=False, color=WHITE, id=None, align=4, active=True, comps=()):
@@ -159,7 +160,7 @@ write("animators/ui_panel.json", {"defaultState": "idle", "states": panel_states
       "Panels that only show and hide: show, hide and idle switch the container.")
 
 CARD = "Container/AdFitter/Card/"
-REVEAL = [("Title", 0.0), ("Map", 0.15), ("Smarter", 0.45), ("Coins", 0.6), ("Buttons", 0.8)]
+REVEAL = [("Title", 0.0), ("Map", 0.15), ("Map/Fish", 0.3), ("Smarter", 0.45), ("Coins", 0.6), ("Buttons", 0.8)]
 write("animators/ui_complete.json", {
     "defaultState": "idle",
     "states": [
@@ -213,9 +214,29 @@ def quiz_button(i, x):
     ], rect=bottom(110, (480, 280), x), id=bid)
 
 
+def golden_button():
+    """The third answer slot: the golden skip button. Its tap tries a level-skip ticket, then a rewarded
+    video; on success the level panel skips the level."""
+    bid = "answerGold"
+    return O("btnSkipLevel", [
+        img(GOLD, "btn_wide", ray=True), {"type": "CanvasGroup", "alpha": 0}, {"type": "Button"},
+        {"type": "UIQuizButton", "imgTint": ref(bid + "Tint"), "OnInitialized": [{"target": ref(bid), "method": "Initialize"}]},
+        {"type": "UIGoldenButton", "_icon": ref(bid + "Icon"), "_actions": [ref(bid + "Ticket"), ref(bid + "Video")],
+         "OnCompleteSuccess": [{"target": ref("levelPanel"), "method": "SkipLevel"}]},
+        on_click(bid, "StartActions")], [
+        icon("Icon", "ticket", R((0, 0.5), pivot=(0, 0.5), pos=(40, 0), size=(120, 76)), id=bid + "Icon"),
+        label("Label", "btn_skip_level", R((0, 0), (1, 1), size=(-200, 0), pos=(80, 0)), 52, True, DARK),
+        O("Tint", [img("#00000066", "btn_wide")], id=bid + "Tint", active=False),
+        O("Ticket", [{"type": "UIGoldenButtonTicket", "_cost": 1, "_image": SPR + "ticket"},
+                     {"type": "UIGBTicketAnalyticsConnector"}], id=bid + "Ticket"),
+        O("Video", [{"type": "UIGoldenButtonAds", "_image": SPR + "video"}], id=bid + "Video"),
+    ], rect=bottom(430, (600, 150)), id=bid)
+
+
 level_panel = O("UIPanelLevel", [{"type": "UIPanelLevel", "container": ref("levelContent"),
-                                  "_qbuttons": [ref("answer0"), ref("answer1")]}], [
-    O("Container", kids=[quiz_button(0, -260), quiz_button(1, 260)], id="levelContent", active=False)])
+                                  "_qbuttons": [ref("answer0"), ref("answer1"), ref("answerGold")]}], [
+    O("Container", kids=[quiz_button(0, -260), quiz_button(1, 260), golden_button()], id="levelContent", active=False)],
+    id="levelPanel")
 
 
 def strip_bar(i):
@@ -232,7 +253,6 @@ progress_panel = O("UIPanelLevelProgress", [
     {"type": "UIPanelLevelProgress", "container": ref("progressContent"), "progress": ref("strip"), "btnHome": ref("home"),
      "animator": ref("progressPanel"), "adBreak": ref("adBreak")}, animator("ui_progress")], [
     O("Container", kids=[
-        O("TopBar", [img(DEEP + "A0")], rect=R((0, 1), (1, 1), (0.5, 1), size=(0, 250))),
         button("btnHomeLevel", R((0, 1), pivot=(0, 1), pos=(30, -60), size=(150, 150)), None, PANEL, "btn_square", id="home",
                comps=[{"type": "UIButtonHome"}, on_click("home", "OnClickHandler")],
                kids=[icon("Icon", "house", centre(0, 0, (96, 96)))], active=False, button_type="UIButton"),
@@ -255,7 +275,8 @@ money_counter = O("UIPanelMoneyCounter", [
                       {"type": "UIMoneyAnimator2", "txtMoney": ref("moneyText"), "iconMoney": ref("moneyCoin"),
                        "canvasGroup": ref("moneyDisplay")}], [
             icon("Coin", "coin", R((0, 0.5), pivot=(0, 0.5), pos=(12, 0), size=(80, 80)), id="moneyCoin"),
-            O("Amount", [txt("0", 64, True, GOLD, 5)], rect=R((0, 0), (1, 1), size=(-124, 0), pos=(44, 0)), id="moneyText"),
+            O("Amount", [txt("0", 64, True, GOLD, 5, autoSize=True, fontSizeMin=30, fontSizeMax=64, wordWrap=False)],
+              rect=R((0, 0), (1, 1), size=(-124, 0), pos=(44, 0)), id="moneyText"),
         ], id="moneyDisplay"),
         O("X2Sign", [img(GO, "pill")], [plain("Label", "x2", FULL, 44, True, DARK)],
           rect=R((1, 0), pivot=(1, 1), pos=(0, -12), size=(120, 64)), id="x2Sign", active=False),
@@ -289,7 +310,7 @@ fail_panel = O("UIPanelFail", [
             button("btnFailCross", R((1, 1), pivot=(1, 1), pos=(-40, -100), size=(140, 140)), None, PANEL, "btn_square",
                    id="failCross", comps=[on_click("failPanel", "OnClick")],
                    kids=[icon("X", "cross", centre(0, 0, (80, 80)))], active=False),
-        ], id="failArea"),
+        ], rect=R((0, 0), (1, 1), (0.5, 0), size=(0, 0)), id="failArea"),
     ], id="failContent", active=False)], id="failPanel")
 
 
@@ -314,7 +335,7 @@ complete_panel = O("UIPanelCompleteLevel", [
                     O("Road", [img(WALL)], rect=centre(0, 0, (760, 18))),
                     map_dot("Before2", -330, GO, "mapUp2"),
                     map_dot("Before1", -165, GO, "mapUp1"),
-                    map_dot("Here", 0, GOLD, None, 170),
+                    map_dot("Here", 0, CURRENT, None, 170),
                     O("Fish", [img(WHITE, "fish"), {"type": "SkeletonAnimation", "skeletonData": "skeletons/level_end_fish"}],
                       rect=centre(0, 6, (150, 100)), id="completeFish"),
                     map_dot("After1", 165, LOCKED, "mapDown1"),
@@ -338,9 +359,9 @@ complete_panel = O("UIPanelCompleteLevel", [
                 ], rect=top(740, (860, 220)), active=False),
                 O("Buttons", kids=[
                     button("btnNext", bottom(200, (600, 160)), "btn_next", id="btnNext"),
-                    button("btnRestart", bottom(0, (280, 150), -160), "btn_restart", SECOND, "btn_wide",
+                    button("btnRestart", bottom(0, (280, 150), -160), "btn_restart", SECOND, "btn_answer",
                            text_color=WHITE, size=48, id="btnRestart"),
-                    button("btnHome", bottom(0, (280, 150), 160), "btn_home", SECOND, "btn_wide", text_color=WHITE, size=48,
+                    button("btnHome", bottom(0, (280, 150), 160), "btn_home", SECOND, "btn_answer", text_color=WHITE, size=48,
                            id="btnHome"),
                 ], rect=R((0, 0), (1, 0), (0.5, 0), pos=(0, 60), size=(0, 360)), active=False),
             ], rect=R((0.5, 0.5), pos=(0, 0), size=(940, 1380))),
@@ -367,31 +388,31 @@ gameover_panel = O("UIPanelGameover", [
             O("Timer", kids=[
                 O("Track", [img(WALL, "ring")]),
                 O("Fill", [img(GOLD, "ring", imageType=3, fillMethod=4, fillOrigin=2, fillAmount=0)], id="gameoverTimer"),
-                plain("Seconds", "", FULL, 130, True, id="gameoverSeconds"),
-            ], rect=top(360, (320, 320))),
-            label("Caption", "smarter_than", top(710, (860, 70)), 48),
-            O("Percent", [txt("", 80, True, GOLD), {"type": "YouAreSmarterCounter"}], rect=top(780, (600, 100)),
+                plain("Seconds", "", FULL, 120, True, id="gameoverSeconds"),
+            ], rect=top(350, (280, 280))),
+            label("Caption", "smarter_than", top(650, (860, 60)), 44),
+            O("Percent", [txt("", 72, True, GOLD), {"type": "YouAreSmarterCounter"}], rect=top(710, (600, 90)),
               id="gameoverSmart"),
-            button("btnContinueVideo", bottom(620, (600, 150)), None, WHITE, "btn_wide_off", id="gameoverReward",
+            button("btnContinueVideo", bottom(540, (600, 150)), None, WHITE, "btn_wide_off", id="gameoverReward",
                    comps=[{"type": "UIButtonClaimReward", "spriteActive": SPR + "btn_wide_ready",
                            "spriteInactive": SPR + "btn_wide_off"}],
                    kids=[icon("Video", "video", R((0, 0.5), pivot=(0, 0.5), pos=(40, 0), size=(90, 90))),
                          label("Label", "btn_continue", R((0, 0), (1, 1), size=(-140, 0), pos=(60, 0)), 52, True, DARK)]),
-            button("btnContinueCoins", bottom(440, (600, 150)), None, WHITE, "btn_wide_off", id="gameoverMoney",
+            button("btnContinueCoins", bottom(370, (600, 150)), None, WHITE, "btn_wide_off", id="gameoverMoney",
                    comps=[{"type": "UIButtonContinueForMoney", "spriteActive": SPR + "btn_wide_ready",
                            "spriteInactive": SPR + "btn_wide_off", "txtCost": ref("gameoverCost")}],
                    kids=[label("Label", "btn_continue", R((0, 0), (0.6, 1), size=(0, 0)), 52, True, DARK),
                          icon("Coin", "coin", R((0.6, 0.5), pivot=(0, 0.5), pos=(0, 0), size=(70, 70))),
                          plain("Cost", "200", R((0.6, 0), (1, 1), size=(-80, 0), pos=(40, 0)), 52, True, DARK, align=3,
                                id="gameoverCost")]),
-            button("btnCoinsForVideo", bottom(280, (420, 130)), None, SECOND, "btn_wide",
+            button("btnCoinsForVideo", bottom(220, (420, 130)), None, SECOND, "pill",
                    comps=[{"type": "UIButtonMoneyForReward", "targetMoneyGlobal": ref("gameoverCoin")}],
                    kids=[icon("Video", "video", R((0, 0.5), pivot=(0, 0.5), pos=(30, 0), size=(80, 80))),
                          plain("Plus", "+200", R((0, 0), (1, 1), size=(-200, 0), pos=(40, 0)), 52, True, GOLD),
                          icon("Coin", "coin", R((1, 0.5), pivot=(1, 0.5), pos=(-30, 0), size=(64, 64)))]),
             O("btnNoThanks", [img("#00000000", ray=True), {"type": "Button"}, {"type": "CanvasGroup"}], [
                 plain("Label", "", FULL, 52, True, WHITE, id="gameoverNoThanksText")],
-              rect=bottom(80, (560, 140)), id="gameoverNoThanks", active=False),
+              rect=bottom(60, (560, 140)), id="gameoverNoThanks", active=False),
         ]),
     ], active=False)])
 
@@ -405,8 +426,9 @@ def menu_dialog(type_name, title, text=None, buttons=(), extra=None):
     kids.extend(buttons)
     comp = {"type": type_name}
     comp.update(extra or {})
-    return O(type_name, [comp, animator("ui_menu")], [O("Container", kids=[backdrop(), card((900, 760), kids)], active=False)],
-             id=type_name)
+    known = {"type": "SimpleDialogPanel", "_dialogName": type_name, "_container": ref(type_name + "Content")}
+    return O(type_name, [comp, known, animator("ui_menu")],
+             [O("Container", kids=[backdrop(), card((900, 760), kids)], id=type_name + "Content", active=False)], id=type_name)
 
 
 def close_button(owner, key="btn_ok", x=0, width=600, id=None):
@@ -440,9 +462,9 @@ load_panel = O("UIPanelLoadLevel", [
      "m_noInternetPopUp": ref("loadPopup"), "m_btnImg": ref("loadRetry"), "m_btnClickColor": "#C8C8C8", "TIME_TO_LOAD": 0.5}], [
     O("Container", [img(DEEP, ray=True)], [
         label("Title", "game_title", top(420, (1000, 180)), 150, True, GOLD),
-        label("Loading", "loading", centre(0, 80, (900, 90)), 56),
-        O("Bar", [img(WALL, "pill")], rect=centre(0, -60, (820, 70))),
-        O("Fill", [img(GO, "pill", imageType=3, fillMethod=0, fillOrigin=0, fillAmount=0)],
+        label("Loading", "loading", centre(0, 170, (900, 90)), 56),
+        O("Bar", [img(WALL, "bar")], rect=centre(0, -60, (820, 70))),
+        O("Fill", [img(GO, "bar", imageType=3, fillMethod=0, fillOrigin=0, fillAmount=0)],
           [icon("Fish", "fish", centre(0, 90, (150, 100)), id="loadFish")], rect=centre(0, -60, (820, 70)), id="loadFill"),
         O("Popup", kids=[backdrop(), card((900, 720), [
             label("Title", "no_internet_title", top(60, (820, 120)), 72, True),

@@ -170,12 +170,36 @@ def house(size):
     return f
 
 
+def ticket(w, h):
+    """A gold ticket with a notch on each side and a dashed tear line."""
+    gold, dark = hexc("#FFD23F"), hexc("#8A6A00")
+    body = rounded_rect(w, h, h * 0.16)
+    edge = h * 0.07
+    inner = rounded_rect(w - 2 * edge, h - 2 * edge, h * 0.12)
+    def f(x, y):
+        if body(x, y) is None:
+            return None
+        for nx in (0, w):
+            d = math.hypot(x - nx, y - h / 2)
+            if d < h * 0.18:
+                return None
+            if d < h * 0.18 + edge:
+                return dark
+        if inner(x - edge, y - edge) is None:
+            return dark
+        if abs(x - w * 0.7) < w * 0.02 and int(y / (h * 0.12)) % 2 == 0:
+            return dark
+        return hexc("#FFE98A")
+    return f
+
+
 def main():
     pictures = {
         "btn_wide": (300, 80, rounded_rect(300, 80, 26)),
         "btn_square": (80, 80, rounded_rect(80, 80, 20)),
         "btn_answer": (240, 140, rounded_rect(240, 140, 30)),
         "pill": (216, 80, rounded_rect(216, 80, 40)),
+        "bar": (600, 50, rounded_rect(600, 50, 25)),
         # The two looks of a button that goes on only when it can: ready (success green), not ready (grey).
         "btn_wide_ready": (300, 80, tinted(rounded_rect(300, 80, 26), hexc("#2ECC40"))),
         "btn_wide_off": (300, 80, tinted(rounded_rect(300, 80, 26), hexc("#6E7480"))),
@@ -188,6 +212,7 @@ def main():
         "coin": (128, 128, coin(128)),
         "fish": (240, 160, fish(240, 160)),
         "video": (128, 128, video(128)),
+        "ticket": (160, 100, ticket(160, 100)),
     }
     for name, (w, h, shade) in pictures.items():
         write_png(os.path.join(ROOT, name + ".png"), w, h, render(w, h, shade))

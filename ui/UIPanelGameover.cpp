@@ -127,9 +127,9 @@ void UIPanelGameover::Update() {
 
 void UIPanelGameover::ShowNoThanks() {
     ui::Button* b = btnNoThanks.Get();
-    if (!b) return;
+    // Asked every frame of the last 3 s: only the first call shows (and tells) anything.
+    if (!b || b->GetGameObject()->ActiveSelf()) return;
     Log::Info("UI PANEL GAME OVER: Show No Thanks!");
-    if (b->GetGameObject()->ActiveSelf()) return;
     b->GetGameObject()->SetActive(true);
     b->SetInteractable(false);
     CanvasGroup* g = m_groupNoThanks.Get();

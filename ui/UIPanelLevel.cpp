@@ -7,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/anim/AnimationEvents.h"
 #include "platform/render/Sprite.h"
 #include "ui/CameraFXController.h"
 #include "ui/UIAnim.h"
@@ -17,6 +18,7 @@
 namespace tp {
 
 TP_REGISTER_COMPONENT(UIPanelLevel);
+TP_ANIMATION_EVENT(UIPanelLevel, SkipLevel);
 
 void UIPanelLevel::Fields(FieldReader& f) {
     f("container", container);
@@ -104,6 +106,12 @@ void UIPanelLevel::ShowResultOnButtons(bool result) {
     } else if (q) {
         q->SetWrong();
     }
+}
+
+void UIPanelLevel::SkipLevel() {
+    Log::Info("UI PANEL LEVEL: Skip Level!");
+    DisableButtons();
+    if (GameManager* gm = GameManager::Instance()) gm->CompleteLevelForced();
 }
 
 void UIPanelLevel::SetElementsOnStart() {

@@ -33,6 +33,8 @@ public:
     void ShowResultOnButtons(bool result);
     /// A tap on one of the quiz buttons.
     void OnClickButtonHandler(UIQuizButton* sender);
+    /// The level is skipped as won (bound in the data to the golden skip button's success).
+    void SkipLevel();
 
     int CurrentAnswer() const { return m_currentAnswer; }
     int AnswerCount() const { return static_cast<int>(m_data.size()); }
