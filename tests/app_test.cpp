@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "core/levels/ChapterListSettings.h"
 #include "platform/Preferences.h"
+#include "platform/Resources.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -57,13 +59,17 @@ TEST(TidepinExecutable, ScriptedQuitStopsTheRun) {
 namespace {
 
 TEST(TidepinExecutable, AScriptPlaysEveryShippedLevel) {
+    tp::Resources::SetDataDir(tp::test::GameDataDir());
+    auto chapters = tp::Resources::Load<tp::ChapterListSettings>("chapterlistsettings");
+    ASSERT_TRUE(chapters);
+    int levels = chapters->GetGameLevelsCount();
     tp::test::TempDir save;
     std::string script = std::string(TP_SOURCE_DIR) + "/tests/data/input/play_through.txt";
     RunResult r = RunTidepin("--headless --input " + script + " --save " + save.Path() + " --log " + save.File("run.log"));
     ASSERT_EQ(r.code, 0) << r.output.substr(r.output.size() > 4000 ? r.output.size() - 4000 : 0);
-    EXPECT_EQ(tp::test::CountOf(r.output, "GAME MANAGER: Level Complete!"), 9);
+    EXPECT_EQ(tp::test::CountOf(r.output, "GAME MANAGER: Level Complete!"), levels);
     ASSERT_TRUE(tp::Preferences::Open(save.Path()));
-    EXPECT_EQ(tp::Preferences::GetInt("user_level"), 8);  // the last level, played again
+    EXPECT_EQ(tp::Preferences::GetInt("user_level"), levels - 1);  // the last level, played again
     tp::Preferences::Close();
 }
 
