@@ -50,9 +50,14 @@ protected:
 TEST_F(PlayMiniGames, TheStepFishIsEatenPlaysAgainFromThePanelAndReachesTheChest) {
     auto [level, count] = Level("stepfish_9");
     ASSERT_GE(level, 0);
-    Boot(level, count);
-    ASSERT_TRUE(Game().Booted());
-    ASSERT_TRUE(Game().UntilPlayable("level_stepfish", 0.5));
+    {
+        LogCapture log;
+        Boot(level, count);
+        ASSERT_TRUE(Game().Booted());
+        ASSERT_TRUE(Game().UntilPlayable("level_stepfish", 0.5));
+        for (const char* broken : {"SCENE:", "RESOURCES: not found", "STEP FISH"})
+            EXPECT_FALSE(log.Contains(broken)) << "the shipped scene and its templates load whole:\n" << log.Joined();
+    }
     uint64_t loads = Game().GetWorld().SceneLoadCount();
 
     Slot* big = SlotOfRowAhead(false);

@@ -213,7 +213,7 @@ write("resources/stepfish/row.json", {"name": "Row", "components": [
     {"type": "StepFish.Row", "_fhishSlotPrefab": "stepfish/fishslot", "_bubbleSlotPrefab": "stepfish/bubbleslot", "_slotSpace": 2.3}]},
     "A column of step fish slots.")
 write("resources/stepfish/chest.json", {"name": "Chest", "components": [
-    {"type": "StepFish.Chest", "_fishPosition": [-1.2, 0]}, {"type": "BoxCollider2D", "size": [2.0, 1.8]}],
+    {"type": "StepFish.Chest", "_fishPosition": [-1.7, 0]}, {"type": "BoxCollider2D", "size": [2.0, 1.8]}],
     "children": [
         obj("ChestSkeleton", [{"type": "SkeletonAnimation", "skeletonData": "skeletons/stepfish_chest", "animationName": "idle", "loop": True},
                               sprite("Rect", [1.8, 1.1], "#7A4E2D", order=6)], pos=(0, -0.3),

@@ -38,7 +38,11 @@ protected:
         Resources::SetDataDir(test::GameDataDir());
         Resources::ClearCache();
         GameSettings::SetInstance(std::make_shared<GameSettings>());
-        ASSERT_TRUE(world.LoadSceneNow("level_flow"));
+        {
+            LogCapture log;
+            ASSERT_TRUE(world.LoadSceneNow("level_flow"));
+            for (const LogLine& l : log.Lines()) EXPECT_LT(l.level, LogLevel::Warning) << "the shipped scene: " << l.text;
+        }
         gm = world.CreateObject("gm")->AddComponent<GameManager>();
         gm->CurrentLevelInfo = std::make_shared<ChapterListSettings::LevelInfo>();
         gm->CurrentLevelInfo->LevelDesc = &desc;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "minigames/stepfish/StepFishActors.h"
@@ -25,7 +26,16 @@ namespace {
 Ref<RowGenerator> g_generator;
 
 /// A draw from an inclusive range (a reversed range gives its minimum).
-int DrawInclusive(IntPair p) { return p.max <= p.min ? p.min : Random::Range(p.min, p.max + 1); }
+int DrawInclusive(IntPair p) {
+    if (p.max <= p.min) return p.min;
+    if (p.max == std::numeric_limits<int>::max()) return Random::Range(p.min, p.max);  // no room for max + 1
+    return Random::Range(p.min, p.max + 1);
+}
+/// a - b, held at the ends of int (level data may hold any numbers).
+int Minus(int a, int b) {
+    int64_t d = static_cast<int64_t>(a) - b;
+    return static_cast<int>(std::clamp<int64_t>(d, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 /// A draw over 0..99.
 int DrawPercent() { return Random::Range(0, 100); }
 }  // namespace
@@ -153,9 +163,9 @@ std::vector<SlotParam> Row::MakeSlotParams(const LevelSettings::Level& level, in
                 // The one smaller fish of the row.
                 p.Type = SlotType::Fish;
                 if (DrawPercent() < level.SmallFishType2Chance())
-                    raw = playerPoints - level.SmallFish2MinusPoints();
+                    raw = Minus(playerPoints, level.SmallFish2MinusPoints());
                 else
-                    raw = playerPoints - DrawInclusive(level.SmallFish1MinusPoints());
+                    raw = Minus(playerPoints, DrawInclusive(level.SmallFish1MinusPoints()));
             }
         } else {
             Vec2 q = level.BigFishPercentPoints();
