@@ -278,6 +278,9 @@ void FlowFieldController::UpdatePath(eFlowType color) {
 // --- Pointer -----------------------------------------------------------------------------------------
 
 void FlowFieldController::OnPointerDown(PointerEventData&) {
+    // A press starts a new drag: a drag that began outside the grid never reported its release,
+    // and its colour must not block or extend anything now.
+    buildType = eFlowType::None;
     build = true;
     down = true;
     if (UserActiveTimer* timer = userActive.Get()) timer->UserClicked();

@@ -166,6 +166,20 @@ TEST_F(FlowField, DraggingBackAlongAPathShortensItAndClearsTheCellsLeft) {
     EXPECT_EQ(field->Path(R), (Path{{0, 0}, {1, 0}}));
 }
 
+TEST_F(FlowField, ADragThatBeganOffTheGridLeavesNoColourBehindForTheNextPress) {
+    Build(Sheet({"R.R",
+                 "G.G"}));
+    // The finger went down beside the grid: the cells see it move, never the press or the release.
+    Over({0, 1});
+    Over({1, 1});
+    ASSERT_EQ(field->Path(R), (Path{{0, 1}, {1, 1}}));
+    Drag({{0, 0}, {1, 0}, {2, 0}});
+    EXPECT_TRUE(field->IsFlowComplete(G)) << "green draws although red's drag never ended";
+    EXPECT_EQ(field->Path(R), (Path{{0, 1}, {1, 1}}));
+    Drag({{1, 1}, {2, 1}});
+    EXPECT_TRUE(field->IsFlowComplete(R));
+}
+
 TEST_F(FlowField, ACompletedColourLightsItsCellsAndLosesTheLightWhenCut) {
     Build(Sheet({"R.R",
                  "G.G"}));
