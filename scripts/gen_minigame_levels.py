@@ -588,14 +588,15 @@ def chat():
                               "imgAvatar": {"ref": "headavatar"}, "txtNameNPC": {"ref": "headname"}, "rootContent": {"ref": "content"},
                               "typeAnimator": {"ref": "typing"}, "panelTitle": {"ref": "title"}, "groupButtons": {"ref": "buttons"},
                               "userActiveTimer": {"ref": "activetimer"}, "groupMiniTitle": {"ref": "minititle"},
-                              "txtMiniTitle": {"ref": "minititletext"}, "m_titleEndPosition": 0}],
+                              "txtMiniTitle": {"ref": "minititletext"}, "m_titleEndPosition": -250}],
               "children": [
                   ui("Phone", rect((0, 0), (1, 1), size=(-40, -200)), [image("#0E2236")]),
-                  ui("Header", rect((0, 1), (1, 1), (0.5, 1), (0, -100), (-40, 200)), [image("#2B4A6F")], children=[
+                  ui("Header", rect((0, 1), (1, 1), (0.5, 1), (0, -100), (-40, 200)), [image("#2B4A6F"), {"type": "RectMask2D"}], children=[
                       ui("Avatar", rect((0, 0.5), (0, 0.5), pos=(110, 0), size=(150, 150)), [image("#FF7EB6")], oid="headavatar"),
-                      ui("Name", rect((0, 0), (1, 1), size=(-440, 0)), [text("", 64, "#FFFFFF", True, 3)], oid="headname"),
-                      ui("MiniTitle", rect((1, 0.5), (1, 0.5), (1, 0.5), (-30, 0), (480, 80)), [], oid="minititle", children=[
-                          ui("Text", FULL, [text("", 40, "#FFD23F", False, 5)], oid="minititletext")])]),
+                      ui("Name", rect((0, 0.5), (1, 1), size=(-440, 0), pos=(0, 0)), [text("", 64, "#FFFFFF", True, 3)], oid="headname"),
+                      ui("MiniTitleRow", rect((0.5, 0.5), (0.5, 0.5), pos=(0, -50), size=(10, 10)), [], children=[
+                          ui("MiniTitle", rect((0.5, 0.5), (0.5, 0.5), (0, 0.5), (500, 0), (600, 70)), [], oid="minititle", children=[
+                              ui("Text", FULL, [text("", 40, "#FFD23F", False, 3)], oid="minititletext")])])]),
                   ui("Messages", {"anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [40, 760], "offsetMax": [-40, -320]},
                      [{"type": "RectMask2D"}], children=[
                          ui("Content", FULL, [{"type": "VerticalLayoutGroup", "spacing": 20, "childAlignment": 7, "childControlHeight": True,
@@ -628,8 +629,38 @@ def chat():
     write("scenes/chatmaster.json", scene, "Chat level: answer Mia's messages; honest and kind answers win the level.")
 
 
-pictures()
-scissors()
-painter()
-chat()
-print("mini-game data written")
+
+
+def paint_strokes(rect_min, rect_max, rows, start=0.0, step=0.07, scale=120.0, dpi=420.0, screen=(1080, 1920), dt=0.02):
+    """Input-script lines of a finger that sprays a zigzag over the world rectangle (the aim lies
+    0.6 inch above the finger, as the spray can does); printed with --strokes for the play-through."""
+    offset = dpi / 2.5 * 1.5
+    def px(x, y):
+        return int(round(screen[0] / 2 + x * scale)), int(round(screen[1] / 2 + y * scale - offset))
+    lines = []
+    (x0, y0), (x1, y1) = rect_min, rect_max
+    first = px(x0, y0)
+    lines.append("+%g down %d %d" % (start, *first))
+    for r in range(rows):
+        y = y0 + (y1 - y0) * r / max(rows - 1, 1)
+        xs = [x0 + i * step for i in range(int((x1 - x0) / step) + 1)]
+        if r % 2:
+            xs.reverse()
+        for x in xs:
+            lines.append("+%g move %d %d" % (dt, *px(x, y)))
+    lines.append("+%g up %d %d" % (dt, *px(x, y)))
+    return lines
+
+
+if __name__ == "__main__":
+    import sys
+    if "--strokes" in sys.argv:
+        # The painter's block of tests/data/input/play_through.txt: the fish, then the star.
+        print("\n".join(paint_strokes((-2.7, 0.85), (-0.1, 2.15), 9, start=2.6)))
+        print("\n".join(paint_strokes((0.0, -2.4), (2.8, 0.4), 11, start=9.0)))
+    else:
+        pictures()
+        scissors()
+        painter()
+        chat()
+        print("mini-game data written")

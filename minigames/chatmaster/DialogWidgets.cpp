@@ -40,9 +40,12 @@ const char* UIDialogChoiceButton::PressedSprite(eColorType t) {
     return "sprites/btn_chat_on";
 }
 
-void UIDialogChoiceButton::Awake() {
-    m_btn = GetComponentInChildren<ui::Button>(true);
-    m_choice = GetComponentInChildren<ui::Text>(true);
+void UIDialogChoiceButton::Awake() { EnsureParts(); }
+
+void UIDialogChoiceButton::EnsureParts() {
+    // The buttons wait inactive until a player's turn: they are set up before their first frame.
+    if (!m_btn) m_btn = GetComponentInChildren<ui::Button>(true);
+    if (!m_choice) m_choice = GetComponentInChildren<ui::Text>(true);
 }
 
 std::string UIDialogChoiceButton::Text() const {
@@ -53,6 +56,7 @@ std::string UIDialogChoiceButton::Text() const {
 void UIDialogChoiceButton::SetChoice(int idx, const std::string& text, std::function<void(int)> callback,
                                      eColorType colorType) {
     Log::Info("Set Choice: id: " + std::to_string(idx) + ", name: " + GetGameObject()->Name());
+    EnsureParts();
     m_idx = idx;
     m_callback = std::move(callback);
     if (ui::Text* t = m_choice.Get()) t->SetText(text);
@@ -92,6 +96,7 @@ void UIDialogChoiceButton::OnClick() {
 }
 
 void UIDialogChoiceButton::Clear() {
+    EnsureParts();
     m_idx = 0;
     m_callback = nullptr;
     if (ui::Text* t = m_choice.Get()) t->SetText("");

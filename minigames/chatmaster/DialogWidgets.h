@@ -46,6 +46,7 @@ public:
 private:
     void OnClick();
     void SetColor(eColorType t);
+    void EnsureParts();
 
     Ref<ui::Button> m_btn;
     Ref<ui::Text> m_choice;

@@ -144,13 +144,17 @@ void PaintBoardManager::OnCreateSplat() {
         p->SetProgress(static_cast<float>(CurrentIndex()) * share + cam->Progress() * share);
 }
 
-void PaintBoardManager::OnEndPixels() { EndEasel(); }
+void PaintBoardManager::OnEndPixels() {
+    Log::Info("PAINT BOARD: easel " + std::to_string(CurrentIndex() + 1) + " covered");
+    EndEasel();
+}
 
 void PaintBoardManager::OnStopWatch() {
     if (StopWatchTimer* w = m_stopWatch.Get()) {
         w->OnStopWatchEvent.Remove(this, &PaintBoardManager::OnStopWatch);
         w->StopWatch();
     }
+    if (m_painting) Log::Info("PAINT BOARD: easel " + std::to_string(CurrentIndex() + 1) + " completed after the idle time");
     EndEasel();
 }
 
