@@ -236,8 +236,7 @@ void PaintController::PaintAt(Vec2 at) {
     m_currentSprayRate += Time::DeltaTime();
     if (m_currentSprayRate < SprayRate) return;
     m_currentSprayRate = 0.0f;
-    GameObject* source = m_paintSplat.Get();
-    if (!source) return;
+    if (!SplatPrefab) return;
     Vec2 scatter = Random::InsideUnitCircle() * SplashRange;
     GameObject* splat = World::Current()->Instantiate(*SplatPrefab, GetTransform());
     if (!splat) return;
