@@ -61,9 +61,9 @@ TEST(TidepinExecutable, AScriptPlaysEveryShippedLevel) {
     std::string script = std::string(TP_SOURCE_DIR) + "/tests/data/input/play_through.txt";
     RunResult r = RunTidepin("--headless --input " + script + " --save " + save.Path() + " --log " + save.File("run.log"));
     ASSERT_EQ(r.code, 0) << r.output.substr(r.output.size() > 4000 ? r.output.size() - 4000 : 0);
-    EXPECT_EQ(tp::test::CountOf(r.output, "GAME MANAGER: Level Complete!"), 9);
+    EXPECT_EQ(tp::test::CountOf(r.output, "GAME MANAGER: Level Complete!"), 12);
     ASSERT_TRUE(tp::Preferences::Open(save.Path()));
-    EXPECT_EQ(tp::Preferences::GetInt("user_level"), 8);  // the last level, played again
+    EXPECT_EQ(tp::Preferences::GetInt("user_level"), 11);  // the last level, played again
     tp::Preferences::Close();
 }
 
