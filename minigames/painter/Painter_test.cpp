@@ -175,7 +175,9 @@ TEST_F(Spray, AMovingFingerPaintsTenSplatsASecondAroundTheAimAfterTheCanArrives)
         finger.x += (i % 2 ? -1.0f : 1.0f);
         Input::InjectPointer(0, TouchPhase::Moved, finger);
         world.Step(kFrame);
-        if (i == 15) EXPECT_TRUE(painter->Splats().empty()) << "the can is still on its way";
+        if (i == 15) {
+            EXPECT_TRUE(painter->Splats().empty()) << "the can is still on its way";
+        }
     }
     EXPECT_EQ(moves, 120);
     EXPECT_EQ(made, static_cast<int>(painter->Splats().size()));
