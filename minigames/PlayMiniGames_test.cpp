@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(PlayMiniGames, TheStepFishIsEatenPlaysAgainFromThePanelAndReachesTheChest) {
-    auto [level, count] = Level("stepfish_9");
+    auto [level, count] = Level("stepfish_12");
     ASSERT_GE(level, 0);
     {
         LogCapture log;
@@ -91,7 +91,7 @@ TEST_F(PlayMiniGames, TheStepFishIsEatenPlaysAgainFromThePanelAndReachesTheChest
 }
 
 TEST_F(PlayMiniGames, TheColourFlowGridIsSolvedWithDrags) {
-    auto [level, count] = Level("flow_10");
+    auto [level, count] = Level("flow_13");
     ASSERT_GE(level, 0);
     Boot(level, count);
     ASSERT_TRUE(Game().UntilPlayable("level_flow", 2.0));

@@ -19,8 +19,8 @@ TEST(PlayMiniGamesExecutable, TheStepFishIsLostThenWonAndTheFlowGridIsSolved) {
     int count = chapters->GetGameLevelsCount(), stepfish = -1, flow = -1;
     for (int i = 0; i < count; ++i) {
         std::string name = chapters->GetLevelInfo(i)->LevelName();
-        if (name == "stepfish_9") stepfish = i;
-        if (name == "flow_10") flow = i;
+        if (name == "stepfish_12") stepfish = i;
+        if (name == "flow_13") flow = i;
     }
     ASSERT_GE(stepfish, 0);
     ASSERT_EQ(flow, stepfish + 1) << "the script plays them in this order";

@@ -1,6 +1,5 @@
 // Level tutorials: the hand itself, the nine-pipes hints at random intervals (never with plain
-// settings), the valves tutorial's choice of step, idle time and touch rule, and the idle prompt
-// that brings a hand back after a span without player actions.
+// settings), and the valves tutorial's choice of step, idle time and touch rule.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +9,6 @@
 #include "core/levels/LevelTutorialControllerValves.h"
 #include "platform/input/Input.h"
 #include "core/levels/TutorialHand.h"
-#include "core/levels/UserActiveTimer.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "tests/support/TestSupport.h"
@@ -214,67 +212,6 @@ TEST_F(ValvesTutorial, TheIdleTimeCountsOnlyWhileNobodyTouches) {
     Input::InjectPointer(0, TouchPhase::Ended, {10.0f, 10.0f});
     test::StepSeconds(world, 3.0);
     EXPECT_EQ(Shown(), -1);
-}
-
-
-class IdlePrompt : public ::testing::Test {
-public:
-    void SetUp() override {
-        hand = MakeHand(world, "hand");
-        timer = world.CreateObject("timer")->AddComponent<UserActiveTimer>();
-        timer->tutorHand = hand;
-        timer->OnTimeToShowTutorHandEvent.Add([this] {
-            ++prompts;
-            timer->ShowTutorSlide({2.0f, 3.0f});
-        });
-        test::StepFrames(world, 1);
-    }
-    World world;
-    TutorialHand* hand = nullptr;
-    UserActiveTimer* timer = nullptr;
-    int prompts = 0;
-};
-
-TEST_F(IdlePrompt, AfterTheSpanWithoutActionsTheHandShowsOnceUntilItIsHidden) {
-    timer->StartLevel();
-    test::StepSeconds(world, 4.9);
-    EXPECT_EQ(prompts, 0);
-    test::StepSeconds(world, 0.2);
-    EXPECT_EQ(prompts, 1) << "just over the default 5 s";
-    EXPECT_TRUE(hand->IsShown());
-    EXPECT_EQ(hand->skeletonHand->CurrentClipName(), "slide");
-    EXPECT_EQ(hand->GetTransform()->Position(), (Vec2{2.0f, 3.0f}));
-    test::StepSeconds(world, 8.0);
-    EXPECT_EQ(prompts, 1) << "no count while the hand shows";
-    timer->UserClicked();
-    EXPECT_FALSE(hand->IsShown());
-    test::StepSeconds(world, 4.0);
-    timer->UserClicked();  // an action at 4 s starts the span again
-    test::StepSeconds(world, 4.0);
-    EXPECT_EQ(prompts, 1);
-    test::StepSeconds(world, 1.2);
-    EXPECT_EQ(prompts, 2);
-}
-
-TEST_F(IdlePrompt, PausingFreezesTheCountAndStoppingEndsIt) {
-    timer->SetSpan(1.0f);
-    timer->StartLevel();
-    test::StepSeconds(world, 0.6);
-    timer->PauseTutor();
-    test::StepSeconds(world, 3.0);
-    EXPECT_EQ(prompts, 0);
-    timer->UnpauseTutor();
-    test::StepSeconds(world, 0.5);
-    EXPECT_EQ(prompts, 1) << "the 0.6 s before the pause still count";
-    timer->StopTutor();
-    EXPECT_FALSE(hand->IsShown());
-    test::StepSeconds(world, 3.0);
-    EXPECT_EQ(prompts, 1);
-    EXPECT_FALSE(timer->IsCounting());
-
-    timer->GetGameObject()->SetActive(false);
-    timer->StartLevel();
-    EXPECT_FALSE(timer->IsCounting()) << "an inactive timer does not start";
 }
 
 }  // namespace

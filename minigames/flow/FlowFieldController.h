@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/levels/UserActiveTimer.h"
+#include "ui/UserActiveTimer.h"
 #include "minigames/flow/FlowCell.h"
 #include "minigames/flow/FlowDataSheet.h"
 #include "platform/Component.h"

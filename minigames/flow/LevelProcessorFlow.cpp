@@ -2,7 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/levels/LevelUi.h"
-#include "minigames/common/LevelNumber.h"
+#include "minigames/common/StageNumber.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -139,21 +139,20 @@ void LevelProcessorFlow::OnStoryEvent(const std::string& clip, const SkeletonEve
 
 void LevelProcessorFlow::StartLevel(LevelSettings* ls) {
     LevelProcessorBase::StartLevel(ls);
-    GameManager* gm = GameManager::Instance();
-    const auto* stage = gm && gm->CurrentLevelInfo ? gm->CurrentLevelInfo->Stage() : nullptr;
-    std::string parameter = stage ? stage->Parameter : std::string();
+    std::string parameter = CurrentStageParameter();
     if (parameter.empty()) {
         Log::Error("LEVEL PROCESSOR: Cant find flow data!");
         return;
     }
-    int n = 0;
-    if (!ParseLevelNumber(parameter, n)) {
+    std::optional<int> n = ParseWholeNumber(parameter);
+    if (!n) {
         Log::Error("LEVEL PROCESSOR: Cant parse data! " + parameter);
         return;
     }
+    GameManager* gm = GameManager::Instance();
     FlowSettings* settings = gm ? gm->FlowSettings() : nullptr;
     if (settings) {
-        m_currentSettings = settings->GetLevel(n - 1);
+        m_currentSettings = settings->GetLevel(*n - 1);
     } else {
         Log::Error("LEVEL PROCESSOR: no flow settings, playing an empty level");
         m_currentSettings = FlowSettings::FlowLevel{};

@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/GameSettings.h"
 #include "minigames/flow/LevelProcessorFlow.h"
+#include "platform/Layers.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Resources.h"
@@ -37,6 +38,7 @@ protected:
         Preferences::DeleteAll();
         Resources::SetDataDir(test::GameDataDir());
         Resources::ClearCache();
+        Layers::LoadProjectFile(test::GameDataDir() + "/project.json");
         GameSettings::SetInstance(std::make_shared<GameSettings>());
         {
             LogCapture log;

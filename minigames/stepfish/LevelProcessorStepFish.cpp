@@ -2,7 +2,7 @@
 
 #include "core/LevelParameters.h"
 #include "core/levels/LevelUi.h"
-#include "minigames/common/LevelNumber.h"
+#include "minigames/common/StageNumber.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -36,19 +36,18 @@ void LevelProcessorStepFish::StartLevel(LevelSettings* ls) {
     LevelProcessorWithParameters::StartLevel(ls);
     m_levelId = -1;
     m_stageFailed = false;
-    GameManager* gm = GameManager::Instance();
-    const auto* stage = gm && gm->CurrentLevelInfo ? gm->CurrentLevelInfo->Stage() : nullptr;
-    std::string parameter = stage ? stage->Parameter : std::string();
+    std::string parameter = CurrentStageParameter();
     if (parameter.empty()) {
         Log::Error("LEVEL PROCESSOR: Level not specified!");
         return;
     }
     // The level number stands before the switches ("2;Prolog=false"), as for the other mini-games.
-    int id = 0;
-    if (!ParseLevelNumber(LevelParameters::LeadingValue(parameter), id)) {
+    std::optional<int> number = ParseWholeNumber(LevelParameters::LeadingValue(parameter));
+    if (!number) {
         Log::Error("LEVEL PROCESSOR: Cant parse data! " + parameter);
         return;
     }
+    int id = *number;
     m_levelId = id;
     StepFish::RowGenerator* board = m_Level.Get();
     StepFish::Fish* fish = m_Fish.Get();
@@ -59,7 +58,7 @@ void LevelProcessorStepFish::StartLevel(LevelSettings* ls) {
     board->InitLevel(id);
     fish->Restart();
     board->Restart();
-    if (gm) {
+    if (GameManager* gm = GameManager::Instance()) {
         gm->OnGameStateChangedEvent.Remove(this, &LevelProcessorStepFish::OnGameStateChanged);
         gm->OnGameStateChangedEvent.Add(this, &LevelProcessorStepFish::OnGameStateChanged);
     }

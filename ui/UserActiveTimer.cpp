@@ -1,4 +1,4 @@
-#include "core/levels/UserActiveTimer.h"
+#include "ui/UserActiveTimer.h"
 
 #include "platform/ComponentRegistry.h"
 #include "platform/GameObject.h"
@@ -21,11 +21,20 @@ void UserActiveTimer::StartLevel() {
     m_wait = StartCoroutine(WaitForUserClick());
 }
 
+bool UserActiveTimer::HandShown() const {
+    TutorialHand* h = tutorHand.Get();
+    return h && h->IsShown();
+}
+
+void UserActiveTimer::HideHand() {
+    if (TutorialHand* h = tutorHand.Get()) h->HideHand();
+}
+
 Task UserActiveTimer::WaitForUserClick() {
-    while (true) {
+    for (;;) {
         while (HandShown()) co_await WaitForEndOfFrame();
         float idle = 0.0f;
-        while (true) {
+        for (;;) {
             co_await WaitForEndOfFrame();
             if (m_pause) continue;
             idle += Time::DeltaTime();
@@ -61,22 +70,13 @@ void UserActiveTimer::PauseTutor() {
 }
 
 void UserActiveTimer::StopTutor() {
-    StopAllCoroutines();
+    StopCoroutine(m_wait);
     HideHand();
 }
 
 void UserActiveTimer::UserClicked() {
     m_tutorClicked = true;
     HideHand();
-}
-
-void UserActiveTimer::HideHand() {
-    if (TutorialHand* h = tutorHand.Get()) h->HideHand();
-}
-
-bool UserActiveTimer::HandShown() const {
-    TutorialHand* h = tutorHand.Get();
-    return h && h->IsShown();
 }
 
 }  // namespace tp
