@@ -158,6 +158,12 @@ TEST_F(StepFishLevel, ALossShowsTheFailResultAfterOneSecondAndFailsTheStageAfter
     ASSERT_EQ(fails.size(), 1u);
     EXPECT_NEAR(fails[0] - lost, 2.0, 0.05);
     EXPECT_TRUE(processor->IsStageFailed());
+    // The lose panel's button now leaves the restart to the level flow, which has it under way.
+    auto* canvas = world.CreateObject("StepFishCanvas")->AddComponent<StepFish::Canvas>();
+    LogCapture log;
+    canvas->OnResetBtnClick();
+    EXPECT_TRUE(log.Contains("the level flow is restarting the level already"));
+    EXPECT_FALSE(gm->IsRestartLevel);
 }
 
 TEST_F(StepFishLevel, LeavingTheLevelDuringTheFailSequenceStopsIt) {
