@@ -6,8 +6,6 @@
 #include "platform/Fields.h"
 #include "platform/render/Sprite.h"
 #include "platform/GameObject.h"
-#include "platform/Random.h"
-#include "platform/Time.h"
 #include "platform/anim/AnimationEvents.h"
 #include "platform/audio/Haptics.h"
 #include "platform/tween/Tweens.h"
@@ -21,7 +19,6 @@ TP_REGISTER_COMPONENT(UIClickButton);
 TP_REGISTER_COMPONENT(CommonClickHandler);
 TP_REGISTER_COMPONENT(UIButtonHome);
 TP_REGISTER_COMPONENT(UIButtonUnknown);
-TP_REGISTER_COMPONENT(UIButtonAnimator);
 TP_ANIMATION_EVENT(UIButtonHome, OnClickHandler);
 TP_ANIMATION_EVENT(UIButtonUnknown, OnClickButton);
 
@@ -107,55 +104,6 @@ void UIButtonUnknown::Hide() {
         g->SetAlpha(0.0f);
     }
     if (ui::Button* b = btnMain.Get()) b->SetInteractable(false);
-}
-
-// --- UIButtonAnimator ------------------------------------------------------------------------------
-
-void UIButtonAnimator::Start() {
-    m_nextTime = 0.0f;
-    m_isAnimating = false;
-    m_started = false;
-    m_rect.Reset(GetTransform());
-}
-
-void UIButtonAnimator::StartAnimation() {
-    if (m_started) return;
-    m_started = true;
-    m_isAnimating = false;
-    m_gap = Random::Range(2.0f, 3.0f);
-    m_nextTime = static_cast<float>(Time::GameTime()) + m_gap;
-}
-
-void UIButtonAnimator::Update() {
-    if (m_started && !m_isAnimating && Time::GameTime() >= m_nextTime) Wobble();
-}
-
-void UIButtonAnimator::Wobble() {
-    Transform* t = m_rect.Get();
-    if (!t) t = GetTransform();
-    m_isAnimating = true;
-    Tweens::KillAll(t, false);
-    Ref<Transform> rect(t);
-    Tweens::Scale(t, 1.05f, 0.5f).OnComplete([rect] {
-        if (Transform* r = rect.Get()) Tweens::Scale(r, 1.0f, 0.5f);
-    });
-    Ref<UIButtonAnimator> self(this);
-    Tweens::PunchRotation(t, Random::Range(-25.0f, 25.0f), 2.0f, 3, 1.0f).OnComplete([self] {
-        if (UIButtonAnimator* me = self.Get()) me->GetNextTime();
-    });
-}
-
-void UIButtonAnimator::GetNextTime() {
-    m_isAnimating = false;
-    m_gap = Random::Range(2.0f, 3.0f);
-    m_nextTime = static_cast<float>(Time::GameTime()) + m_gap;
-}
-
-void UIButtonAnimator::StopAnimation() {
-    m_isAnimating = false;
-    m_started = false;
-    Transform* t = m_rect.Get();
-    Tweens::KillAll(t ? t : GetTransform(), true);
 }
 
 }  // namespace tp

@@ -1,6 +1,6 @@
 #pragma once
 /// Small buttons placed on screens in the scene data: a pressed-sprite button, a click relay,
-/// the home button, a fading button with a click event, and a button that wobbles now and then.
+/// the home button and a fading button with a click event (the wobbling one is UIButtonAnimator).
 #include <memory>
 
 #include "platform/Component.h"
@@ -69,32 +69,6 @@ private:
     Ref<ui::Button> btnMain;
     Ref<CanvasGroup> canvasGroup;
     bool m_listening = false;
-};
-
-/// Wobbles its rectangle every 2 to 3 seconds to draw attention, between StartAnimation and StopAnimation.
-class UIButtonAnimator : public Component {
-public:
-    void Start() override;
-    void Update() override;
-    /// Schedules the first wobble; ignored while already started.
-    void StartAnimation();
-    /// Stops; running tweens jump to their ends.
-    void StopAnimation();
-    /// Schedules the next wobble 2 to 3 seconds from now.
-    void GetNextTime();
-
-    bool IsStarted() const { return m_started; }
-    bool IsAnimating() const { return m_isAnimating; }
-    /// Game time of the next wobble.
-    float NextTime() const { return m_nextTime; }
-
-private:
-    void Wobble();
-    float m_gap = 0.0f;
-    float m_nextTime = 0.0f;
-    bool m_isAnimating = false;
-    bool m_started = false;
-    Ref<Transform> m_rect;
 };
 
 }  // namespace tp

@@ -17,6 +17,7 @@
 #include "tests/support/UiFixture.h"
 #include "tools/ConsoleMonetize.h"
 #include "ui/LevelCounters.h"
+#include "ui/UIButtonAnimator.h"
 #include "ui/UIGenericButtons.h"
 #include "ui/UIGoldenButton.h"
 #include "ui/UIQuizButton.h"
@@ -254,12 +255,12 @@ TEST(UIButtonAnimator, StartingTwiceKeepsTheNextWobbleAndAWobbleComesEveryTwoToT
     auto* anim = w.CreateObject("button")->AddComponent<UIButtonAnimator>();
     test::StepFrames(w, 1);
     anim->StartAnimation();
-    float next = anim->NextTime();
+    double next = anim->NextTime();
     EXPECT_GE(next - Time::GameTime(), 2.0 - 1e-3);
     EXPECT_LE(next - Time::GameTime(), 3.0 + 1e-3);
     test::StepSeconds(w, 0.5);
     anim->StartAnimation();
-    EXPECT_FLOAT_EQ(anim->NextTime(), next);
+    EXPECT_DOUBLE_EQ(anim->NextTime(), next);
     test::StepSeconds(w, 3.0);
     EXPECT_TRUE(anim->IsAnimating() || anim->NextTime() > next) << "a wobble came";
     anim->StopAnimation();
