@@ -10,7 +10,7 @@
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Random.h"
+#include "ui/UIRandom.h"
 #include "platform/World.h"
 #include "platform/audio/Haptics.h"
 #include "platform/render/Camera.h"
@@ -130,14 +130,14 @@ Vec2 CameraFXController::GetRandomPositionAboutCenterScreen(float scale) const {
     float w = Application::ScreenHeight() > 0
                   ? static_cast<float>(Application::ScreenWidth()) / static_cast<float>(Application::ScreenHeight())
                   : 1.0f;
-    Vec2 u = Random::InsideUnitCircle();
+    Vec2 u = UIRandom::InsideUnitCircle();
     return {c.x + u.x * 2.0f * h * w * 0.5f * scale, c.y + u.y * 2.0f * h * w * 0.5f * scale};
 }
 
 // --- Currency showers ------------------------------------------------------------------------------
 
 int CameraFXController::ShowerCount(int64_t amount) {
-    if (amount > 9) return Random::Range(10, 20);
+    if (amount > 9) return UIRandom::Range(10, 20);
     return static_cast<int>(amount);
 }
 

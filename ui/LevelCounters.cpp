@@ -4,7 +4,7 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
-#include "platform/Random.h"
+#include "ui/UIRandom.h"
 #include "platform/Time.h"
 #include "platform/ui/Text.h"
 
@@ -41,8 +41,8 @@ void YouAreSmarterCounter::Fields(FieldReader& f) { f("m_txtCounter", m_txtCount
 
 void YouAreSmarterCounter::StartCounter() {
     if (!m_txtCounter) m_txtCounter.Reset(GetComponent<ui::Text>());
-    m_countCurrent = static_cast<float>(Random::Range(30, 60));
-    m_countMax = Random::Range(70, 95);
+    m_countCurrent = static_cast<float>(UIRandom::Range(30, 60));
+    m_countMax = UIRandom::Range(70, 95);
     m_speed = static_cast<float>(m_countMax) - m_countCurrent;
     m_isCounting = true;
 }

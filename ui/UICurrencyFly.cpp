@@ -4,7 +4,7 @@
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Random.h"
+#include "ui/UIRandom.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "ui/CameraFXController.h"
@@ -51,7 +51,7 @@ void UICurrencyFly::GrowAndFade(float scaleDelay, float fadeDelay) {
 void UICurrencyFly::DoFly(Vec2 to, std::function<void()> endCallback) {
     Prepare(std::move(endCallback));
     CameraFXController* fx = CameraFXController::Instance();
-    float d = Random::Range(1.0f, 2.0f);
+    float d = UIRandom::Range(1.0f, 2.0f);
     Vec2 m = fx ? fx->GetRandomPositionAboutCenterScreen(0.25f) : to;
     Transform* t = GetTransform();
     Vec2 p = t->Position();
@@ -64,7 +64,7 @@ void UICurrencyFly::DoFly(Vec2 to, std::function<void()> endCallback) {
 void UICurrencyFly::DoFly(Vec2 from, Vec2 to, std::function<void()> endCallback) {
     Prepare(std::move(endCallback));
     CameraFXController* fx = CameraFXController::Instance();
-    float d = Random::Range(1.0f, 2.0f);
+    float d = UIRandom::Range(1.0f, 2.0f);
     Vec2 c = fx ? fx->GetCenterScreen() : Vec2{};
     Vec2 q = fx ? fx->GetRandomPositionAboutCenterScreen(1.0f) : Vec2{};
     Vec2 m = c + q;

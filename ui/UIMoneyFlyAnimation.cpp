@@ -6,7 +6,7 @@
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Random.h"
+#include "ui/UIRandom.h"
 #include "platform/Template.h"
 #include "platform/World.h"
 #include "platform/tween/Tweens.h"
@@ -103,7 +103,7 @@ void UIMoneyFlyAnimation::StartAnimation(int startPos, int count, int64_t scoreV
         Transform* ct = coin->GetTransform();
         ct->SetPosition(from);
         coin->SetActive(true);
-        Vec2 n = Random::InsideUnitCircle();
+        Vec2 n = UIRandom::InsideUnitCircle();
         n = n.Length() < 1e-5f ? Vec2{} : n.Normalized();
         Vec2 scatter{centre.x + ring.x * n.x * 0.5f + n.x * 0.2f, centre.y + ring.y * n.y * 0.5f + n.y * 0.2f};
         size_t index = m_items->size();

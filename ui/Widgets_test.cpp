@@ -5,7 +5,7 @@
 
 #include "core/inventory/InventoryItem.h"
 #include "platform/GameObject.h"
-#include "platform/Random.h"
+#include "ui/UIRandom.h"
 #include "platform/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Sprite.h"
@@ -139,7 +139,7 @@ TEST(LevelMapCounter, LabelsShowTheLevelsAroundTheOneReached) {
 
 TEST(YouAreSmarterCounter, CountsUpForAboutASecondAndNeverShowsItsEnd) {
     World w;
-    Random::InitState(7);
+    UIRandom::InitState(7);
     GameObject* go = w.CreateObject("smart");
     auto* text = go->AddComponent<ui::Text>();
     auto* counter = go->AddComponent<YouAreSmarterCounter>();
