@@ -273,7 +273,7 @@ bool Has(const std::vector<LogLine>& lines, const std::string& text) {
 TEST_F(DataLoaderTest, TwoLaunchesOverTheGameDataCountTwoSessionsAndResetProgressOnce) {
     test::TempDir save;
     // Online: the remote configuration answers (without an answer the rate-us switch logs an error).
-    save.Write("remote_config.json", R"({"firebase": {"rateus_dialog_enabled": true, "rtm": {"data": []}}})");
+    save.Write("remote_config.json", R"({"firebase": {"rateus_dialog_enabled": true, "rtm": {"data": [{"platform": "android", "versions": []}]}}})");
     auto first = Launch(save.Path(), 120);
     auto second = Launch(save.Path(), 120);
 
