@@ -83,6 +83,12 @@ protected:
             if (r.service == service && r.name == name) return &r;
         return nullptr;
     }
+    /// The first record of that service and call.
+    static const sdk::ServiceRecord* FindCall(const std::string& service, const std::string& call) {
+        for (const auto& r : sdk::ServiceLog::Records())
+            if (r.service == service && r.call == call) return &r;
+        return nullptr;
+    }
     /// A record's parameters as "name=value" (numbers in their shortest decimal form).
     static std::vector<std::string> Params(const sdk::ServiceRecord* r) {
         std::vector<std::string> out;

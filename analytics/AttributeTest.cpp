@@ -3,7 +3,6 @@
 #include "analytics/AttributeDeserializer.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Fields.h"
-#include "platform/Log.h"
 
 namespace tp {
 
@@ -15,12 +14,9 @@ std::string AttributeTest::ParseGoogleAdwords(const std::string& request) {
 
 std::string AttributeTest::ParseVideoAds(const std::string& request) {
     std::string once = AttributeVideoAdsDeserializer(request).GetAttributeValue("campaignname");
+    // The value was unescaped once already: a "%" left in it that starts no escape is the campaign's own.
     std::string twice;
-    if (!AttributeDeserializer::UrlUnescape(once, twice)) {
-        Log::Warning("ATTRIBUTION: the campaign name has a broken escape");
-        return {};
-    }
-    return twice;
+    return AttributeDeserializer::UrlUnescape(once, twice) ? twice : once;
 }
 
 void AttributeTest::Fields(FieldReader& f) {

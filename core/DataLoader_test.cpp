@@ -224,10 +224,11 @@ TEST_F(DataLoaderTest, TheRemoteConfigWaitStartsTheGameOnceAndNeverWaitsLongerTh
         as->enableDevToDev = true;
         as->DevToDev_App_ID_Android = "test-key";
         as->enableDevToDevRemoteConfig = c.remoteConfig;
+        if (!c.initializer) as->devToDevTemplate.reset();
         World w;
         sdk::DTDAnalytics::HoldRemoteConfigForTesting(true);
         ASSERT_TRUE(w.LoadSceneNow("preloader"));
-        if (c.initializer) w.CreateObject("DevToDev")->AddComponent<DevToDevInitializer>();
+        EXPECT_EQ(DevToDevInitializer::Instance() != nullptr, c.initializer) << c.name;
         GameManager* gm = GameManager::Instance();
         LogCapture cap;
         double started = -1;
