@@ -161,6 +161,21 @@ TEST_F(ABTestManagerTest, DevToDevsFirstAnswerForATestIsKeptForThatTest) {
     }
 }
 
+TEST_F(ABTestManagerTest, DevToDevsDefaultsAreTheDefaultGroupAndItsRowsWithoutRepeatedKeys) {
+    SetGroups({Group("B", {{"row", "b"}}),
+               Group("control", {{"KEY_MREC", "1"}, {"group_name", "x"}, {"KEY_MREC", "2"}, {"KEY_APPOPEN", "0"}})},
+              "7");
+    NewWorld();
+    auto* d2d = m_world->CreateObject("DevToDev")->AddComponent<DevToDevInitializer>();
+    LogCapture cap;
+    using Rows = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(d2d->GetDefaultConfig(),
+              (Rows{{"group_name", "control"}, {"test_id", "7"}, {"KEY_MREC", "1"}, {"KEY_APPOPEN", "0"}}));
+    EXPECT_EQ(cap.Count("repeats a key of the defaults"), 2);
+    m_settings->Publish->RemoteConfig.reset();
+    EXPECT_TRUE(d2d->GetDefaultConfig().empty());
+}
+
 TEST_F(ABTestManagerTest, UpdateCallbacksWaitAndChainInCallOrder) {
     ABTestManager* ab = Manager();
     std::vector<int> calls;

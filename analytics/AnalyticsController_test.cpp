@@ -10,6 +10,7 @@
 #include "analytics/SenderFirstOpenEvent.h"
 #include "core/GameManager.h"
 #include "core/levels/LevelControllerBase.h"
+#include "platform/Random.h"
 #include "platform/services/ByteBrew.h"
 
 namespace tp {
@@ -360,8 +361,13 @@ TEST_F(BusTest, TheProfileIdIsMVAndAnUpperCaseGuidKeptForEveryRun) {
     EXPECT_EQ(ac->UserId(AnalyticsController::UserIdType::CustomId), id);
     EXPECT_EQ(ac->UserId(AnalyticsController::UserIdType::Count), id);
     EXPECT_EQ(ac->UserId(AnalyticsController::UserIdType::D2DId), "") << "DevToDev is off";
+    // The game's random source repeats under a seed; two installs must still get two ids.
     Preferences::DeleteAll();
-    EXPECT_NE(ac->UserProfileID(), id) << "a new install gets a new id";
+    Random::InitState(7);
+    std::string seeded = ac->UserProfileID();
+    Preferences::DeleteAll();
+    Random::InitState(7);
+    EXPECT_NE(ac->UserProfileID(), seeded);
 }
 
 TEST_F(BusTest, TheAdvertisingIdIsAskedForOnceAndLoggedOnlyInShortForm) {

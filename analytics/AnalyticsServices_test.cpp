@@ -235,6 +235,7 @@ TEST_F(ServicesTest, AnAttributionFromTheServicesThreadIsHandledOnTheMainThreadA
     Frames(2);
     EXPECT_FALSE(Controller()->IsInitialized());
     sdk::Adjust::DeliverAttributionForTesting(Attribution("first"));
+    sdk::ServiceWorkers::WaitAll();  // one callback after the other, as the service makes them
     sdk::Adjust::DeliverAttributionForTesting(Attribution("second"));
     Frames(4);
     ASSERT_TRUE(Controller()->IsInitialized()) << "an attribution makes the service ready before its five seconds";
