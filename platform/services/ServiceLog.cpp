@@ -1,6 +1,7 @@
 #include "platform/services/ServiceLog.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +15,20 @@ namespace {
 bool g_keep = false;
 std::vector<ServiceRecord> g_records;
 std::string g_failedPath;  // reported once per path, so a read-only folder does not flood the log
+size_t g_writes = 0;
+std::string g_checkedPath;
+
+// The file lives in the player's save folder for good: past a few megabytes it becomes the one
+// older file and a new one begins.
+void RotateIfLarge(const std::string& path) {
+    bool newPath = path != g_checkedPath;
+    if (!newPath && ++g_writes % 1000 != 0) return;
+    g_checkedPath = path;
+    std::error_code ec;
+    auto size = std::filesystem::file_size(path, ec);
+    if (ec || size < ServiceLog::MAX_FILE_BYTES) return;
+    std::filesystem::rename(path, path.substr(0, path.size() - 6) + ".1.jsonl", ec);
+}
 }  // namespace
 
 std::string ServiceLog::FilePath() {
@@ -45,6 +60,7 @@ void ServiceLog::Record(const std::string& service, const std::string& call, con
     ServiceRecord r{service, call, name, std::move(parameters), Time::RealtimeSinceStartup()};
     std::string path = FilePath();
     if (!path.empty()) {
+        RotateIfLarge(path);
         std::ofstream out(path, std::ios::app | std::ios::binary);
         if (out) {
             out << ToJsonLine(r) << '\n';

@@ -2,7 +2,9 @@
 /// What the game would send to the outside analytics, attribution and remote-configuration
 /// services. Every stand-in SDK call that would send something writes one record here: one JSON
 /// line per record, appended to "analytics_events.jsonl" in the save folder, so that a person can
-/// see what the game reports. Main thread only.
+/// see what the game reports. Past `MAX_FILE_BYTES` the file becomes "analytics_events.1.jsonl" (replacing
+/// an older one) and a new file begins. Main thread only.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,7 @@ struct ServiceRecord {
 class ServiceLog {
 public:
     static constexpr const char* FILE_NAME = "analytics_events.jsonl";
+    static constexpr size_t MAX_FILE_BYTES = 4u << 20;
 
     /// Appends the record to the events file of the save folder (when one is set) and, while
     /// kept, to the in-memory list.
