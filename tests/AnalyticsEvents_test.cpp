@@ -87,4 +87,23 @@ TEST(TidepinExecutable, AHeadlessWonLevelLeavesItsEventsInOrderInTheEventsFile) 
     }
 }
 
+TEST(TidepinExecutable, TheRemoteConfigurationNamedOnTheCommandLineIsWhatTheGameFetches) {
+    const std::string fixtures = std::string(TP_SOURCE_DIR) + "/tests/data/remoteconfig/";
+    tp::test::TempDir save;
+    auto r = tp::test::RunCommand(std::string(TIDEPIN_EXE) + " --headless --frames 30 --remote-config " + fixtures +
+                                  "listed_elsewhere.json --save " + save.Path());
+    ASSERT_EQ(r.code, 0) << r.output;
+    // The fetch runs off the main thread; the game waits for it when it ends, so its result is stored by then.
+    std::ifstream in(save.File("remote_config_cache.json"));
+    auto cache = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(cache.is_object()) << r.output;
+    EXPECT_EQ(cache["fetched"].value("rateus_dialog_enabled", ""), "true");
+    EXPECT_NE(cache["fetched"].value("rtm", "").find("\"ios\""), std::string::npos);
+
+    auto missing = tp::test::RunCommand(std::string(TIDEPIN_EXE) + " --headless --frames 5 --remote-config " + fixtures +
+                                        "absent.json --save " + save.File("other"));
+    EXPECT_EQ(missing.code, 0);
+    EXPECT_NE(missing.output.find("no remote configuration file"), std::string::npos) << missing.output;
+}
+
 }  // namespace

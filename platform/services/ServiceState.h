@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/Application.h"
 #include "platform/World.h"
 
 namespace tp::sdk {
@@ -43,14 +44,6 @@ private:
 };
 
 /// Hands `fn` to the main thread for the next frame; it runs only while `alive` still exists.
-template <class S>
-void PostWhileAlive(const std::shared_ptr<S>& alive, std::function<void(S&)> fn);
-
-}  // namespace tp::sdk
-
-#include "platform/Application.h"
-
-namespace tp::sdk {
 template <class S>
 void PostWhileAlive(const std::shared_ptr<S>& alive, std::function<void(S&)> fn) {
     std::weak_ptr<S> weak = alive;
