@@ -848,12 +848,12 @@ def mask_object(pos):
     return {"id": "mask", "name": "ScaryMask", "tag": "mask", "position": r2(pos),
             "components": [{"type": "Rigidbody2D", "bodyType": 0, "mass": 0.5},
                            {"type": "BoxCollider2D", "size": [0.8, 0.8], "friction": 0.4},
-                           sprite("Circle", (0.85, 0.95), WHITE, 9)],
-            "children": [deco("MaskEyeLeft", (-0.18, 0.12), "Circle", (0.22, 0.26), BLACK, 10),
-                         deco("MaskEyeRight", (0.18, 0.12), "Circle", (0.22, 0.26), BLACK, 10),
-                         deco("MaskMouth", (0, -0.22), "Rect", (0.45, 0.12), DANGER, 10),
-                         deco("MaskHornLeft", (-0.35, 0.45), "Rect", (0.14, 0.3), DANGER, 8, rot=20),
-                         deco("MaskHornRight", (0.35, 0.45), "Rect", (0.14, 0.3), DANGER, 8, rot=-20)]}
+                           sprite("Circle", (0.85, 0.95), WHITE, 14)],
+            "children": [deco("MaskEyeLeft", (-0.18, 0.12), "Circle", (0.22, 0.26), BLACK, 15),
+                         deco("MaskEyeRight", (0.18, 0.12), "Circle", (0.22, 0.26), BLACK, 15),
+                         deco("MaskMouth", (0, -0.22), "Rect", (0.45, 0.12), DANGER, 15),
+                         deco("MaskHornLeft", (-0.35, 0.45), "Rect", (0.14, 0.3), DANGER, 13, rot=20),
+                         deco("MaskHornRight", (0.35, 0.45), "Rect", (0.14, 0.3), DANGER, 13, rot=-20)]}
 
 
 def masked_hero(pos, nav):
