@@ -231,7 +231,7 @@ void LevelProcessorHomeArbalet::OnCompletePath() {
     FishHero* hero = fishHero.Get();
     if (hero) hero->OnCompletePathEvent.Remove(this, &LevelProcessorHomeArbalet::OnCompletePath);
     m_pathHeard = false;
-    if (hero && !hero->IsDead() && !m_isFail) CompleteStage();
+    if (hero && !hero->IsDead()) CompleteStage();
 }
 
 void LevelProcessorHomeArbalet::OnClickHandler(int n) {

@@ -166,8 +166,6 @@ void LevelProcessorKeyArc::OnKeyPickUp() {
 
 void LevelProcessorKeyArc::OnKeyInLock() {
     Log::Info("Key triggered lock");
-    if (m_doorOpening) return;
-    m_doorOpening = true;
     StartCoroutine(OpenDoor());
 }
 
@@ -240,7 +238,7 @@ void LevelProcessorKeyArc::OnCompletePath() {
     FishHero* hero = fishHero.Get();
     if (hero) hero->OnCompletePathEvent.Remove(this, &LevelProcessorKeyArc::OnCompletePath);
     m_pathHeard = false;
-    if (hero && !hero->IsDead() && !m_isFail) CompleteStage();
+    if (hero && !hero->IsDead()) CompleteStage();
 }
 
 void LevelProcessorKeyArc::OnClickHandler(int n) {

@@ -81,7 +81,6 @@ private:
     bool m_pathHeard = false;
     bool m_subscribed = false;
     bool m_touchHeard = false;
-    bool m_doorOpening = false;
 };
 
 }  // namespace tp

@@ -104,7 +104,7 @@ void LevelProcessorLibraBubble::OnCompletePath() {
     FishHero* hero = fishHero.Get();
     if (hero) hero->OnCompletePathEvent.Remove(this, &LevelProcessorLibraBubble::OnCompletePath);
     m_pathHeard = false;
-    if (hero && !hero->IsDead() && !m_isFail) CompleteStage();
+    if (hero && !hero->IsDead()) CompleteStage();
 }
 
 Task LevelProcessorLibraBubble::ScanFreePass() {
