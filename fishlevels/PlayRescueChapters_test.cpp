@@ -42,16 +42,16 @@ struct LevelPlay {
 };
 
 const LevelPlay kPlays[] = {
-    {"ninepipes_12", "level_ninepipes", 5.0, {{"Pipe5", 3.5}}, {}},
-    {"dangerfugu_13", "level_dangerfugu", 1.0, {{"Handle01", 1.5}, {"Handle02", 5.0}}, {{"Handle02", 3.5}}},
-    {"piraniacross_14", "level_piraniacross", 1.0, {{"Handle02", 3.5}}, {{"Handle04", 1.0}, {"Handle02", 3.5}}},
-    {"arbalet_15", "level_arbalet", 1.0, {{"Handle01", 0.6}, {"Handle02", 2.0}, {"Handle03", 4.5}}, {{"Handle03", 3.5}}},
-    {"keyarc_16", "level_keyarc", 1.0, {{"ArcPin", 2.3}, {"Handle01", 7.0}}, {{"Handle01", 5.0}}},
-    {"librabubble_17", "level_librabubble", 1.0, {{"Handle02", 2.5}, {"Handle01", 4.0}}, {{"Handle01", 0.3}, {"Handle02", 3.5}}},
-    {"mask_18", "level_mask", 1.0, {{"Handle02", 1.0}, {"Handle01", 7.0}}, {{"Handle01", 6.0}}},
-    {"maskold_19", "level_maskold", 1.0, {{"Handle01", 1.5}, {"Handle02", 4.0}}, {{"Handle02", 5.0}}},
-    {"piraniawaterlava_20", "level_piraniawaterlava", 1.0, {{"Handle01", 1.5}, {"Handle02", 4.0}}, {{"Handle02", 3.5}}},
-    {"dangershark_21", "level_dangershark", 4.0, {{"Handle01", 7.0}}, {{"Handle02", 4.5}}},
+    {"ninepipes_14", "level_ninepipes", 5.0, {{"Pipe5", 3.5}}, {}},
+    {"dangerfugu_15", "level_dangerfugu", 1.0, {{"Handle01", 1.5}, {"Handle02", 5.0}}, {{"Handle02", 3.5}}},
+    {"piraniacross_16", "level_piraniacross", 1.0, {{"Handle02", 3.5}}, {{"Handle04", 1.0}, {"Handle02", 3.5}}},
+    {"arbalet_17", "level_arbalet", 1.0, {{"Handle01", 0.6}, {"Handle02", 2.0}, {"Handle03", 4.5}}, {{"Handle03", 3.5}}},
+    {"keyarc_18", "level_keyarc", 1.0, {{"ArcPin", 2.3}, {"Handle01", 7.0}}, {{"Handle01", 5.0}}},
+    {"librabubble_19", "level_librabubble", 1.0, {{"Handle02", 2.5}, {"Handle01", 4.0}}, {{"Handle01", 0.3}, {"Handle02", 3.5}}},
+    {"mask_20", "level_mask", 1.0, {{"Handle02", 1.0}, {"Handle01", 7.0}}, {{"Handle01", 6.0}}},
+    {"maskold_21", "level_maskold", 1.0, {{"Handle01", 1.5}, {"Handle02", 4.0}}, {{"Handle02", 5.0}}},
+    {"piraniawaterlava_22", "level_piraniawaterlava", 1.0, {{"Handle01", 1.5}, {"Handle02", 4.0}}, {{"Handle02", 3.5}}},
+    {"dangershark_23", "level_dangershark", 4.0, {{"Handle01", 7.0}}, {{"Handle02", 4.5}}},
 };
 
 void PrintTo(const LevelPlay& p, std::ostream* os) { *os << p.level; }
