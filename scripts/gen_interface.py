@@ -541,6 +541,9 @@ ui_root = {
                   id="simpleContent", active=False)]),
             simple_panel("UIAdsLoadingProgress", [label("Loading", "loading", centre(0, 0, (900, 90)), 56)]),
             O("AdsSimulator", [{"type": "AdsSimulator"}]),
+            # The A/B group, in development builds only: under the in-level bar, clear of its counters.
+            O("abTestLabel", [txt("", 48, False, WHITE, 0), {"type": "AB_TestLabel"}],
+              rect=R((0, 1), pivot=(0, 1), pos=(40, -260), size=(600, 60))),
             O("Fade", [img("#00000000")], id="fade"),
             O("Flash", [img("#FFFFFF00")], id="flash"),
             O("Blocker", [img("#00000000", ray=True)], id="blocker", active=False),

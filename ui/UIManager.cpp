@@ -2,7 +2,7 @@
 
 #include "ads/UIAdsWidgets.h"
 #include "analytics/AnalyticsController.h"
-#include "analytics/AnalyticsServices.h"
+#include "analytics/FirebaseRemoteConfig.h"
 #include "core/GameSettings.h"
 #include "core/MDebug.h"
 #include "core/levels/LevelControllerBase.h"
@@ -110,11 +110,10 @@ void UIManager::Awake() {
     m_eventSystem.Reset(FindInChildren<EventSystem>());
     RemoveOtherEventSystems();
 
+    if (!m_firebaseRateus) m_firebaseRateus.Reset(FindObjectOfType<FirebaseRemoteConfig>());
     if (!m_firebaseRateus)
-        if (World* w = World::Current()) {
-            GameObject* remote = w->CreateObject("firebaseremote");
-            m_firebaseRateus.Reset(remote->AddComponent<FirebaseRemoteConfig>());
-        }
+        if (World* w = World::Current())
+            m_firebaseRateus.Reset(w->CreateObject("firebaseremote")->AddComponent<FirebaseRemoteConfig>());
 
     if (UIPanelMoneyCounter* c = m_panelMoneyCounter.Get()) c->Hide();
     HideBlocker();

@@ -303,9 +303,10 @@ TEST(PanelVariants, TheMarkedVariantWinsTheUnmarkedLosesItsPanelOthersGo) {
             ASSERT_NE(t, nullptr) << n;
             EXPECT_EQ(t->GetGameObject()->GetComponent<UIPanelLevelProgress>(), nullptr) << n;
         }
-        if (std::string(c.names.front()) == "Progress_[TEV] old")
+        if (std::string(c.names.front()) == "Progress_[TEV] old") {
             EXPECT_NE(root->GetTransform()->Find("Progress_[TEV] old")->GetGameObject()->GetComponent<UIPanelLevelProgress>(), nullptr)
                 << "an earlier match stays untouched";
+        }
         Destroy(root);
         ui.Frames(1);
     }
