@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/levels/MovablePinValve.h"
 #include "core/levels/UserMovableValve.h"
 #include "fishlevels/common/DeathFishDetector.h"
 #include "fishlevels/common/FishActors.h"
@@ -85,7 +86,14 @@ Task LevelProcessorBoatCrash2::CheckCrabVsSlider() {
     while (true) {
         UserMovableValve* valve = movableValve.Get();
         CrabThief* crab = crabThief.Get();
-        Transform* slider = valve ? (valve->slider ? valve->slider.Get() : valve->GetTransform()) : nullptr;
+        // The valve's slider, else its pin, is what moves along the track.
+        Transform* slider = nullptr;
+        if (valve) {
+            if (valve->slider)
+                slider = valve->slider.Get();
+            else if (MovablePinValve* pin = valve->Pin())
+                slider = pin->GetTransform();
+        }
         if (slider && crab) {
             Vec2 s = slider->Position();
             Vec2 c = crab->GetTransform()->Position();
