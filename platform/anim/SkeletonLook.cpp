@@ -17,6 +17,7 @@ void SkeletonLook::Look::Fields(FieldReader& f) {
     f("color", color);
     f("show", show);
     f("hide", hide);
+    f("whilePlaying", whilePlaying);
 }
 
 void SkeletonLook::Fields(FieldReader& f) { f("looks", looks); }
@@ -37,11 +38,17 @@ void SkeletonLook::Awake() {
     }
     for (SpriteRenderer* s : GetGameObject()->GetComponentsInChildren<SpriteRenderer>(true))
         if (s != m_body.Get()) m_parts.push_back({s, s->GetColor().a});
-    if (SkeletonAnimation* s = m_skeleton.Get()) s->OnStart.Add(this, &SkeletonLook::OnClipStart);
+    if (SkeletonAnimation* s = m_skeleton.Get()) {
+        s->OnStart.Add(this, &SkeletonLook::OnClipStart);
+        s->OnComplete.Add(this, &SkeletonLook::OnClipComplete);
+    }
 }
 
 void SkeletonLook::OnDestroy() {
-    if (SkeletonAnimation* s = m_skeleton.Get()) s->OnStart.Remove(this, &SkeletonLook::OnClipStart);
+    if (SkeletonAnimation* s = m_skeleton.Get()) {
+        s->OnStart.Remove(this, &SkeletonLook::OnClipStart);
+        s->OnComplete.Remove(this, &SkeletonLook::OnClipComplete);
+    }
 }
 
 const SkeletonLook::Look* SkeletonLook::LookFor(const std::string& clip) const {
@@ -67,6 +74,12 @@ void SkeletonLook::OnClipStart(const std::string& clip) {
         if (GameObject* g = go.Get()) g->SetActive(false);
     for (const auto& go : look->show)
         if (GameObject* g = go.Get()) g->SetActive(true);
+}
+
+void SkeletonLook::OnClipComplete(const std::string& clip) {
+    SkeletonAnimation* s = m_skeleton.Get();
+    if (clip != m_shownClip || !s || s->IsCurrentLooping()) return;
+    if (const Look* look = LookFor(clip); look && look->whilePlaying) Restore();
 }
 
 void SkeletonLook::LateUpdate() {

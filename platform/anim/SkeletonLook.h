@@ -3,7 +3,8 @@
 /// sprite, so this shows what a clip means: when a clip starts, the first look whose `match`
 /// occurs in its name tints the skeleton's renderer and shows or hides child objects (a dead
 /// fish turns grey with crossed eyes, a pushed button sinks). A clip no look matches brings the
-/// defaults back. Sprites among the children follow the body's alpha, so a fading body fades whole.
+/// defaults back, and so does the end of a once-played clip whose look lasts only while it plays.
+/// Sprites among the children follow the body's alpha, so a fading body fades whole.
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ public:
         Color color = Color::Clear();
         std::vector<Ref<GameObject>> show;
         std::vector<Ref<GameObject>> hide;
+        /// The look lasts only while the clip plays: once a clip played once completes, the
+        /// defaults come back (a balloon that closes and is gone).
+        bool whilePlaying = false;
         void Fields(FieldReader& f);
     };
     std::vector<Look> looks;
@@ -41,6 +45,7 @@ public:
 
 private:
     void OnClipStart(const std::string& clip);
+    void OnClipComplete(const std::string& clip);
     void Restore();
 
     Ref<SkeletonAnimation> m_skeleton;

@@ -17,7 +17,7 @@ class SkeletonLookTest : public ::testing::Test {
 protected:
     void SetUp() override {
         data.Write("resources/skeletons/fish.json", R"({"bones": [{"name": "root"}], "clips": [
-            {"name": "fish_swim", "duration": 0.5}, {"name": "fish_death_lava", "duration": 0.5},
+            {"name": "fish_swim", "duration": 0.5}, {"name": "fish_idle", "duration": 0.5}, {"name": "fish_death_lava", "duration": 0.5},
             {"name": "fish_death_lava_idle", "duration": 0.5}, {"name": "fish_idle_horror", "duration": 0.5}]})");
         data.Write("scenes/look.json", R"({"objects": [
             {"name": "Fish", "components": [
@@ -25,7 +25,8 @@ protected:
                 {"type": "SpriteRenderer", "shape": "Circle", "size": [1, 1], "color": "#FFD23F"},
                 {"type": "SkeletonLook", "looks": [
                     {"match": "death", "color": "#808080", "show": [{"ref": "dead"}], "hide": [{"ref": "eye"}]},
-                    {"match": "horror", "show": [{"ref": "sweat"}]}]}],
+                    {"match": "horror", "show": [{"ref": "sweat"}]},
+                    {"match": "swim", "show": [{"ref": "sweat"}], "whilePlaying": true}]}],
              "children": [
                 {"id": "eye", "name": "Eye", "components": [{"type": "SpriteRenderer", "shape": "Circle", "size": [0.2, 0.2]}]},
                 {"id": "dead", "name": "DeadEye", "active": false, "components": [{"type": "SpriteRenderer", "size": [0.2, 0.2], "color": [0, 0, 0, 0.5]}]},
@@ -59,7 +60,7 @@ TEST_F(SkeletonLookTest, EachClipShowsItsLookAndOthersTheDefaults) {
         {"fish_death_lava", grey, false, true, false},
         {"fish_death_lava_idle", grey, false, true, false},
         {"fish_idle_horror", yellow, true, false, true},  // a look without a colour keeps the body's
-        {"fish_swim", yellow, true, false, false},         // no look: back to the defaults
+        {"fish_idle", yellow, true, false, false},         // no look: back to the defaults
         {"fish_death_lava", grey, false, true, false},
     };
     for (const Case& c : cases) {
@@ -81,8 +82,20 @@ TEST_F(SkeletonLookTest, PartsFadeWithTheBodyFromTheirOwnAlpha) {
     EXPECT_FLOAT_EQ(Part("Eye")->GetComponent<SpriteRenderer>()->GetColor().a, 0.5f);
     EXPECT_FLOAT_EQ(Part("DeadEye")->GetComponent<SpriteRenderer>()->GetColor().a, 0.25f);
     // A new look keeps the fade.
-    skeleton->SetAnimation("fish_swim", true);
+    skeleton->SetAnimation("fish_idle", true);
     EXPECT_FLOAT_EQ(body->GetColor().a, 0.5f);
+}
+
+TEST_F(SkeletonLookTest, ALookThatLastsWhileItsClipPlaysEndsWithAOnceClipButNotWithALoop) {
+    skeleton->SetAnimation("fish_swim", true);
+    test::StepSeconds(w, 1.2);  // two loops
+    EXPECT_TRUE(Shown("Sweat"));
+    skeleton->SetAnimation("fish_swim", false);
+    test::StepSeconds(w, 0.3);
+    EXPECT_TRUE(Shown("Sweat"));
+    test::StepSeconds(w, 0.3);
+    EXPECT_FALSE(Shown("Sweat"));  // played once and done
+    EXPECT_EQ(skeleton->CurrentClipName(), "fish_swim");
 }
 
 }  // namespace

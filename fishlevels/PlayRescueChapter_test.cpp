@@ -1,0 +1,134 @@
+// The rescue chapter played from the boot scene with touches, as a player would: each shipped
+// level is won by its solution and lost by a wrong first move, through the real level flow
+// (level controller, input handler on the handles' places on the screen, fail panel, restart).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/GameManager.h"
+#include "core/UserProgress.h"
+#include "platform/GameObject.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/Log.h"
+#include "platform/World.h"
+#include "tests/support/GameSession.h"
+#include "tests/support/TestSupport.h"
+
+namespace tp {
+namespace {
+
+/// The index of a level (by its chapter-list name) and how many levels there are.
+struct LevelIndex {
+    int index = -1;
+    int count = 0;
+};
+
+LevelIndex FindLevel(const std::string& name) {
+    std::ifstream in(test::GameDataDir() + "/resources/chapterlistsettings.json");
+    nlohmann::json list = nlohmann::json::parse(in, nullptr, false);
+    LevelIndex found;
+    if (list.is_discarded()) return found;
+    for (const auto& chapter : list["Chapters"])
+        for (const auto& level : chapter["Levels"]) {
+            if (level["Name"] == name) found.index = found.count;
+            ++found.count;
+        }
+    return found;
+}
+
+/// One touch of a play: a tap on the named handle, or a drag of it by (dx, dy) world units, then
+/// `after` seconds for the level to move.
+struct Touch {
+    const char* handle;
+    double after;
+    Vec2 drag{};
+};
+
+struct Play {
+    const char* level;
+    const char* scene;
+    std::vector<Touch> touches;
+    bool wins;
+    const char* why;
+};
+
+void PrintTo(const Play& p, std::ostream* os) { *os << p.scene << " (" << p.why << ")"; }
+
+class PlayRescueChapter : public ::testing::TestWithParam<Play> {};
+
+TEST_P(PlayRescueChapter, TheSolutionWinsAndAWrongMoveLoses) {
+    const Play& p = GetParam();
+    LevelIndex at = FindLevel(p.level);
+    ASSERT_GE(at.index, 0) << p.level << " is not in the chapter list";
+    LogCapture quiet;
+    test::GameSession game(at.index, at.count);
+    ASSERT_TRUE(game.Booted());
+    ASSERT_TRUE(game.UntilPlayable(p.scene, 1.0)) << quiet.Joined();
+    UserProgress& up = game.Gm()->UserProgress();
+    ASSERT_EQ(up.LevelCurrent(), at.index);
+    for (const Touch& t : p.touches) {
+        if (t.drag == Vec2{}) {
+            game.Tap(t.handle, t.after);
+        } else {
+            game.Drag(t.handle, t.drag);
+            game.Seconds(t.after);
+        }
+    }
+    if (p.wins) {
+        EXPECT_EQ(up.GetLevelState(at.index), UserProgress::eLevelState::Passed) << quiet.Joined();
+        EXPECT_EQ(up.LevelCurrent(), at.index + 1 < at.count ? at.index + 1 : at.index);
+    } else {
+        // The hero's clip tells how it ended: horrified, or dead.
+        GameObject* hero = game.GetWorld().FindWithTag("hero");
+        ASSERT_NE(hero, nullptr);
+        const std::string clip = hero->GetComponent<SkeletonAnimation>()->CurrentClipName();
+        EXPECT_TRUE(clip == "fish_idle_horror" || clip.rfind("fish_death", 0) == 0) << clip;
+        game.Seconds(2.5);
+        EXPECT_EQ(up.LevelCurrent(), at.index) << "a loss keeps the level";
+        EXPECT_NE(up.GetLevelState(at.index), UserProgress::eLevelState::Passed);
+        EXPECT_TRUE(game.UntilPlayable(p.scene)) << "the fail panel restarts the level";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, PlayRescueChapter,
+    ::testing::Values(
+        Play{"boatcrash_9", "level_boatcrash", {{"Handle01", 3.0}, {"Handle02", 4.0}}, true, "the stone on the crab, then the pin"},
+        Play{"boatcrash_9", "level_boatcrash", {{"Handle02", 1.0}}, false, "the pin first frees the crab"},
+        Play{"boatcrash_9", "level_boatcrash", {{"Handle03", 3.5}}, false, "the stone rolls onto the hero"},
+        Play{"boatcrash2_10", "level_boatcrash2", {{"Handle02", 3.0}, {"Handle01", 5.0, {-3.3f, 0}}}, true,
+             "the stone on the crab, then the crate aside"},
+        Play{"boatcrash2_10", "level_boatcrash2", {{"Handle01", 3.5, {-3.3f, 0}}}, false, "the crate first: into the crab"},
+        Play{"fieldcross_11", "level_fieldcross", {{"Handle05", 2.0}, {"Handle01", 2.5}, {"Handle03", 6.0}}, true,
+             "lava on the shark, then across"},
+        Play{"fieldcross_11", "level_fieldcross", {{"Handle04", 2.0}, {"Handle01", 2.5}, {"Handle03", 6.0}}, true,
+             "the shark lured to the bottom field"},
+        Play{"fieldcross_11", "level_fieldcross", {{"Handle01", 2.0}, {"Handle03", 1.0}}, false, "into the shark's field"},
+        Play{"sharkmeat_12", "level_sharkmeat", {{"Handle01", 4.0}, {"Handle03", 5.0}}, true, "meat, button, lava, exit"},
+        Play{"sharkmeat_12", "level_sharkmeat", {{"Handle02", 1.0}}, false, "the shark dashes down"},
+        Play{"sharkmeat_12", "level_sharkmeat", {{"Handle03", 4.0}}, false, "the shark sees the hero"},
+        Play{"sharkmeatold_13", "level_sharkmeatold", {{"Handle01", 3.0}, {"Handle05", 3.0}, {"Handle03", 5.0}}, true,
+             "meat, lava, exit"},
+        Play{"sharkmeatold_13", "level_sharkmeatold", {{"Handle02", 1.0}}, false, "the shark dashes down"},
+        Play{"smartphone_14", "level_smartphone", {{"Handle01", 0.5}, {"Handle02", 2.5}, {"Handle01", 2.0}, {"Handle03", 9.0}},
+             true, "gate 1 refuses before gate 2; then the phone, the dance and the door"},
+        Play{"smartpirania_15", "level_smartpirania", {{"Handle03", 2.7}, {"Handle02", 2.1}, {"Handle01", 4.0}}, true,
+             "water stuns, lava kills, the door"},
+        Play{"smartpirania_15", "level_smartpirania", {{"Handle01", 0.5}}, false, "the door first: the piranha attacks"},
+        Play{"smartpirania_15", "level_smartpirania", {{"Handle02", 3.0}, {"Handle01", 0.5}}, false,
+             "lava alone: it hides and comes back"},
+        Play{"twopirania_key_16", "level_twopirania_key", {{"Handle01", 3.5}, {"Handle02", 5.0}}, true, "the fight, then the key"},
+        Play{"twopirania_key_16", "level_twopirania_key", {{"Handle02", 2.0}}, false, "the bottom piranha reaches the lock first"},
+        Play{"twopirania_nomask_17", "level_twopirania_nomask", {{"Handle01", 3.5}, {"Handle02", 4.0}}, true,
+             "the fight, then the gate"},
+        Play{"twopirania_nomask_17", "level_twopirania_nomask", {{"Handle02", 2.0}}, false, "the bottom piranha reaches the hero"}),
+    [](const ::testing::TestParamInfo<Play>& info) {
+        return std::string(info.param.scene).substr(6) + (info.param.wins ? "_win" : "_fail") + std::to_string(info.index);
+    });
+
+}  // namespace
+}  // namespace tp
