@@ -788,22 +788,19 @@ def level_smartpirania():
         box("DrainLeft", (0.85, -5.2), (0.2, 2.0)),
         box("DrainRight", (2.85, -5.2), (0.2, 2.0)),
         box("Basin", (1.85, -30.5), (6.0, 0.5)),
-        # The lava tank (pin 2) and the water tank (pin 3) above, each with a funnel to the home.
-        box("LavaTankLeft", (-0.35, 2.6), (0.2, 1.9)),
-        box("LavaTankRight", (1.45, 2.6), (0.2, 1.9)),
-        pin("Handle02", (0.55, 1.6), 1.8, 0, -1, "2", "gate2"),
-        segment("LavaFunnel", (-0.3, 0.9), (1.35, 0.1), 0.2),
-        fluid("Lava", "lava", (0.55, 2.2), "fluids/lavadrop", "smartpirania_lava", grid(-0.05, 1.15, 1.95, 4, 0.36)),
-        box("WaterTankLeft", (2.25, 2.6), (0.2, 1.9)),
-        box("WaterTankRight", (3.85, 2.6), (0.2, 1.9)),
-        pin("Handle03", (3.05, 1.6), 1.8, 0, +1, "3", "gate3"),
-        segment("WaterFunnel", (3.8, 0.9), (2.35, 0.1), 0.2),
-        fluid("Water", "water", (3.05, 2.2), "fluids/waterdrop", "smartpirania_water", grid(2.5, 3.6, 1.95, 3, 0.36)),
+        # Side by side right above the piranha's home: the lava tank (pin 2) and the water tank (pin 3).
+        box("LavaTankLeft", (0.95, 2.35), (0.2, 2.1)),
+        box("TankMiddle", (1.9, 2.35), (0.2, 2.1)),
+        box("WaterTankRight", (2.85, 2.35), (0.2, 2.1)),
+        pin("Handle02", (1.42, 1.25), 0.85, 0, -1, "2", "gate2"),
+        pin("Handle03", (2.38, 1.25), 0.85, 0, +1, "3", "gate3"),
+        fluid("Lava", "lava", (1.42, 2.0), "fluids/lavadrop", "smartpirania_lava", grid(1.22, 1.62, 1.58, 4, 0.36)),
+        fluid("Water", "water", (2.38, 2.0), "fluids/waterdrop", "smartpirania_water", grid(2.18, 2.58, 1.58, 4, 0.36)),
         stone_spawner(),
-        # The piranha's senses: lava above it (the tank and the funnels), lava at home.
-        obj("LavaSenses", (0.55, 2.4), [{"type": "AvoidLavaDetector", "collTop": {"ref": "senseTop"}, "collHome": {"ref": "senseHome"}}], [
-            obj("SenseTop", (0.7, -1.4), [{"type": "BoxCollider2D", "size": [3.4, 4.0], "isTrigger": True}], id="senseTop"),
-            obj("SenseHome", (1.3, -4.4), [{"type": "BoxCollider2D", "size": [1.8, 1.4], "isTrigger": True}], id="senseHome")],
+        # The piranha's senses: lava above it (the tank and where it falls), lava at home.
+        obj("LavaSenses", (1.42, 2.2), [{"type": "AvoidLavaDetector", "collTop": {"ref": "senseTop"}, "collHome": {"ref": "senseHome"}}], [
+            obj("SenseTop", (0, -1.4), [{"type": "BoxCollider2D", "size": [0.9, 4.4], "isTrigger": True}], id="senseTop"),
+            obj("SenseHome", (0.43, -4.2), [{"type": "BoxCollider2D", "size": [1.8, 1.4], "isTrigger": True}], id="senseHome")],
             id="senses"),
         point("home", "PiraniaHome", (1.85, -2.0)),
         point("shelter", "PiraniaShelter", (3.7, -3.0)),
@@ -818,7 +815,7 @@ def level_smartpirania():
         instance("characters/girl", "FishGirl", (-3.5, -3.0), "girl", [{"type": "FishGirl", "navigation": {"ref": "girlpath"}}]),
         baloon((-2.0, -1.0)),
         exit_sign((4.0, -1.2)),
-        *tutorial([("gate3", (3.3, 1.0), False), ("gate2", (0.3, 1.0), False), ("gate1", (-0.65, -4.6), False)]),
+        *tutorial([("gate3", (3.3, 1.25), False), ("gate2", (0.5, 1.25), False), ("gate1", (-0.65, -4.6), False)]),
     ]
     scene("level_smartpirania",
           "Smart piranha: water (pin 3) stuns the piranha, then lava (pin 2) kills it; once the lava has drained, the door "

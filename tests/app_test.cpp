@@ -1,7 +1,10 @@
 // The executable as a player or a bot starts it: options, the boot scene, scripts and exit codes.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/Preferences.h"
 #include "tests/support/TestSupport.h"
@@ -56,14 +59,26 @@ TEST(TidepinExecutable, ScriptedQuitStopsTheRun) {
 
 namespace {
 
+/// How many levels the shipped chapter list holds.
+int ShippedLevelCount() {
+    std::ifstream in(tp::test::GameDataDir() + "/resources/chapterlistsettings.json");
+    nlohmann::json list = nlohmann::json::parse(in, nullptr, false);
+    int count = 0;
+    if (!list.is_discarded())
+        for (const auto& chapter : list["Chapters"]) count += static_cast<int>(chapter["Levels"].size());
+    return count;
+}
+
 TEST(TidepinExecutable, AScriptPlaysEveryShippedLevel) {
     tp::test::TempDir save;
     std::string script = std::string(TP_SOURCE_DIR) + "/tests/data/input/play_through.txt";
     RunResult r = RunTidepin("--headless --input " + script + " --save " + save.Path() + " --log " + save.File("run.log"));
     ASSERT_EQ(r.code, 0) << r.output.substr(r.output.size() > 4000 ? r.output.size() - 4000 : 0);
-    EXPECT_EQ(tp::test::CountOf(r.output, "GAME MANAGER: Level Complete!"), 9);
+    const int levels = ShippedLevelCount();
+    ASSERT_GT(levels, 0);
+    EXPECT_EQ(tp::test::CountOf(r.output, "GAME MANAGER: Level Complete!"), levels);
     ASSERT_TRUE(tp::Preferences::Open(save.Path()));
-    EXPECT_EQ(tp::Preferences::GetInt("user_level"), 8);  // the last level, played again
+    EXPECT_EQ(tp::Preferences::GetInt("user_level"), levels - 1);  // the last level, played again
     tp::Preferences::Close();
 }
 
