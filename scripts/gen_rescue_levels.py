@@ -269,13 +269,14 @@ def dead_eyes(x, y, size, order=13):
                id="deadeyes", active=False)
 
 
-def fish_body(name, tag, skeleton_data, body_size, color, children, looks, radius=0.45):
+def fish_body(name, tag, skeleton_data, body_size, color, children, looks, radius=0.45, stays_when_dead=False):
     """A character: a kinematic body with a life trigger, the death detector and its ash collider,
     the skeleton with its drawn body, parts, and the looks of its clips."""
     return {"name": name, "tag": tag, "layer": "Fish", "id": "self", "position": [0, 0],
             "components": [{"type": "Rigidbody2D", "bodyType": 1},
                            {"type": "CircleCollider2D", "radius": radius, "isTrigger": True},
-                           {"type": "DeathFishDetector", "lifeCollider": {"ref": "self"}, "ashCollider": {"ref": "ash"}},
+                           {"type": "DeathFishDetector", "lifeCollider": {"ref": "self"}, "ashCollider": {"ref": "ash"},
+                            "IsKinematicDeath": stays_when_dead},
                            {"type": "SkeletonAnimation", "skeletonData": skeleton_data},
                            sprite("Circle", body_size, color, 10),
                            {"type": "SkeletonLook", "looks": looks}],
@@ -295,7 +296,10 @@ def write_characters():
                      part("Mouth", (0.5, -0.15), "Circle", (0.16, 0.16), DARK, 13, active=False, oid="mouth"),
                      obj("Phone", (0.62, -0.1), [sprite("Rect", (0.26, 0.42), DARK, 14)],
                          [part("Screen", (0, 0.02), "Rect", (0.18, 0.3), WATER_EDGE, 15)], id="phone", active=False),
-                     part("Joy", (0.0, 0.62), "Circle", (0.2, 0.2), GO, 14, active=False, oid="joy")]
+                     obj("Joy", (0.0, 0.7), [], [part("NoteA", (-0.25, 0), "Circle", (0.24, 0.24), GO, 14),
+                                                part("NoteB", (0.2, 0.15), "Circle", (0.2, 0.2), HERO, 14),
+                                                part("NoteC", (0.5, -0.05), "Circle", (0.16, 0.16), GO, 14)],
+                         id="joy", active=False)]
     write("resources/characters/hero.json", fish_body("FishHero", "hero", "skeletons/fish_hero", (1.2, 0.8), HERO, hero_children, [
         death,
         {"match": "horror", "show": refs("sweat", "mouth")},
@@ -323,8 +327,8 @@ def write_characters():
     write("resources/characters/shark.json", fish_body("FishShark", "shark", "skeletons/shark", (2.2, 1.0), SHARK, shark_children, [
         {"match": "death", "color": DEAD, "show": refs("deadeyes"), "hide": refs("eyewhite", "pupil", "brow")},
         {"match": "eat", "show": refs("jaw", "teeth")},
-        {"match": "hungry", "show": refs("teeth")}], radius=0.55),
-        "The shark, facing right: teeth when hungry, an open jaw when eating, grey with crossed eyes when dead.")
+        {"match": "hungry", "show": refs("teeth")}], radius=0.55, stays_when_dead=True),
+        "The shark, facing right: teeth when hungry, an open jaw when eating, grey with crossed eyes when dead, where it died.")
 
     crab_children = [part("ClawL", (-0.55, 0.3), "Circle", (0.42, 0.36), CRAB, 11),
                      part("ClawR", (0.55, 0.3), "Circle", (0.42, 0.36), CRAB, 11),
@@ -378,8 +382,7 @@ def write_props():
                          {"id": "sign", "name": "ExitSign", "position": [0, 0.03],
                           "components": [{"type": "SkeletonAnimation", "skeletonData": "skeletons/exit_sign"},
                                          {"type": "SkeletonLook", "looks": [{"match": "start", "show": refs("plate")},
-                                                                            {"match": "flashing", "show": refs("plate")},
-                                                                            {"match": "end", "show": refs("plate"), "whilePlaying": True}]}],
+                                                                            {"match": "flashing", "show": refs("plate")}]}],
                           "children": [obj("Plate", (0, 0), [sprite("Rect", (0.8, 0.4), GO, 13, "EXIT", "#FFFFFF", 0.24)],
                                            id="plate", active=False)]}]},
             "The hero's thought balloon; it shows only while it is open, with the flashing exit sign inside.")
