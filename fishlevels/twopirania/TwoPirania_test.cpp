@@ -300,6 +300,20 @@ TEST_F(TwoPiraniaNoMaskTest, TwoPiraniasMeetingFightOnceDieAndFadeAndTheHeroSwim
     EXPECT_TRUE(watch->fails.empty());
 }
 
+TEST_F(TwoPiraniaNoMaskTest, AFighterDestroyedDuringTheFightIsNeverTouched) {
+    Start();
+    OpenTop();
+    handler->Click(0);
+    for (int i = 0; i < 120 && !processor->InFight(); ++i) test::StepFrames(w, 1);
+    ASSERT_TRUE(processor->InFight());
+    w.Destroy(bottom.go);
+    test::StepSeconds(w, 1.6);
+    EXPECT_TRUE(top.fish->IsDead());
+    EXPECT_EQ(top.fish->AnimationCurrent(), "piranha_death_crush");
+    test::StepSeconds(w, 2.6);  // the death clip, then the fade of the one that is left
+    EXPECT_LT(top.skeleton->Alpha(), 1.0f);
+}
+
 TEST_F(TwoPiraniaNoMaskTest, APiraniaTouchingItsOwnBodyIsNoFight) {
     Start();
     topSense->OnMeetEnemyEvent.Invoke(topSense->GetTransform(), top.go->GetTransform());
