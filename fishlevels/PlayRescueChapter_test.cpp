@@ -27,14 +27,24 @@ struct LevelIndex {
     int count = 0;
 };
 
-LevelIndex FindLevel(const std::string& name) {
-    std::ifstream in(test::GameDataDir() + "/resources/chapterlistsettings.json");
-    nlohmann::json list = nlohmann::json::parse(in, nullptr, false);
+/// The level whose first stage plays `scene`, in the shipped chapter list.
+LevelIndex FindLevel(const std::string& scene) {
+    auto read = [](const std::string& file) {
+        std::ifstream in(test::GameDataDir() + "/resources/" + file);
+        return nlohmann::json::parse(in, nullptr, false);
+    };
+    nlohmann::json list = read("chapterlistsettings.json");
+    nlohmann::json descs = read("leveldesclistsettings.json");
     LevelIndex found;
-    if (list.is_discarded()) return found;
+    if (list.is_discarded() || descs.is_discarded()) return found;
+    auto sceneOf = [&descs](const nlohmann::json& name) -> std::string {
+        for (const auto& d : descs["Levels"])
+            if (d["Name"] == name && !d["Stages"].empty()) return d["Stages"][0].value("SceneName", "");
+        return "";
+    };
     for (const auto& chapter : list["Chapters"])
         for (const auto& level : chapter["Levels"]) {
-            if (level["Name"] == name) found.index = found.count;
+            if (found.index < 0 && sceneOf(level["Name"]) == scene) found.index = found.count;
             ++found.count;
         }
     return found;
@@ -49,7 +59,6 @@ struct Touch {
 };
 
 struct Play {
-    const char* level;
     const char* scene;
     std::vector<Touch> touches;
     bool wins;
@@ -62,8 +71,8 @@ class PlayRescueChapter : public ::testing::TestWithParam<Play> {};
 
 TEST_P(PlayRescueChapter, TheSolutionWinsAndAWrongMoveLoses) {
     const Play& p = GetParam();
-    LevelIndex at = FindLevel(p.level);
-    ASSERT_GE(at.index, 0) << p.level << " is not in the chapter list";
+    LevelIndex at = FindLevel(p.scene);
+    ASSERT_GE(at.index, 0) << p.scene << " is played by no level of the chapter list";
     LogCapture quiet;
     test::GameSession game(at.index, at.count);
     ASSERT_TRUE(game.Booted());
@@ -97,35 +106,35 @@ TEST_P(PlayRescueChapter, TheSolutionWinsAndAWrongMoveLoses) {
 INSTANTIATE_TEST_SUITE_P(
     Shipped, PlayRescueChapter,
     ::testing::Values(
-        Play{"boatcrash_9", "level_boatcrash", {{"Handle01", 3.0}, {"Handle02", 4.0}}, true, "the stone on the crab, then the pin"},
-        Play{"boatcrash_9", "level_boatcrash", {{"Handle02", 1.0}}, false, "the pin first frees the crab"},
-        Play{"boatcrash_9", "level_boatcrash", {{"Handle03", 3.5}}, false, "the stone rolls onto the hero"},
-        Play{"boatcrash2_10", "level_boatcrash2", {{"Handle02", 3.0}, {"Handle01", 5.0, {-3.3f, 0}}}, true,
+        Play{"level_boatcrash", {{"Handle01", 3.0}, {"Handle02", 4.0}}, true, "the stone on the crab, then the pin"},
+        Play{"level_boatcrash", {{"Handle02", 1.0}}, false, "the pin first frees the crab"},
+        Play{"level_boatcrash", {{"Handle03", 3.5}}, false, "the stone rolls onto the hero"},
+        Play{"level_boatcrash2", {{"Handle02", 3.0}, {"Handle01", 5.0, {-3.3f, 0}}}, true,
              "the stone on the crab, then the crate aside"},
-        Play{"boatcrash2_10", "level_boatcrash2", {{"Handle01", 3.5, {-3.3f, 0}}}, false, "the crate first: into the crab"},
-        Play{"fieldcross_11", "level_fieldcross", {{"Handle05", 2.0}, {"Handle01", 2.5}, {"Handle03", 6.0}}, true,
+        Play{"level_boatcrash2", {{"Handle01", 3.5, {-3.3f, 0}}}, false, "the crate first: into the crab"},
+        Play{"level_fieldcross", {{"Handle05", 2.0}, {"Handle01", 2.5}, {"Handle03", 6.0}}, true,
              "lava on the shark, then across"},
-        Play{"fieldcross_11", "level_fieldcross", {{"Handle04", 2.0}, {"Handle01", 2.5}, {"Handle03", 6.0}}, true,
+        Play{"level_fieldcross", {{"Handle04", 2.0}, {"Handle01", 2.5}, {"Handle03", 6.0}}, true,
              "the shark lured to the bottom field"},
-        Play{"fieldcross_11", "level_fieldcross", {{"Handle01", 2.0}, {"Handle03", 1.0}}, false, "into the shark's field"},
-        Play{"sharkmeat_12", "level_sharkmeat", {{"Handle01", 4.0}, {"Handle03", 5.0}}, true, "meat, button, lava, exit"},
-        Play{"sharkmeat_12", "level_sharkmeat", {{"Handle02", 1.0}}, false, "the shark dashes down"},
-        Play{"sharkmeat_12", "level_sharkmeat", {{"Handle03", 4.0}}, false, "the shark sees the hero"},
-        Play{"sharkmeatold_13", "level_sharkmeatold", {{"Handle01", 3.0}, {"Handle05", 3.0}, {"Handle03", 5.0}}, true,
+        Play{"level_fieldcross", {{"Handle01", 2.0}, {"Handle03", 1.0}}, false, "into the shark's field"},
+        Play{"level_sharkmeat", {{"Handle01", 4.0}, {"Handle03", 5.0}}, true, "meat, button, lava, exit"},
+        Play{"level_sharkmeat", {{"Handle02", 1.0}}, false, "the shark dashes down"},
+        Play{"level_sharkmeat", {{"Handle03", 4.0}}, false, "the shark sees the hero"},
+        Play{"level_sharkmeatold", {{"Handle01", 3.0}, {"Handle05", 3.0}, {"Handle03", 5.0}}, true,
              "meat, lava, exit"},
-        Play{"sharkmeatold_13", "level_sharkmeatold", {{"Handle02", 1.0}}, false, "the shark dashes down"},
-        Play{"smartphone_14", "level_smartphone", {{"Handle01", 0.5}, {"Handle02", 2.5}, {"Handle01", 2.0}, {"Handle03", 9.0}},
+        Play{"level_sharkmeatold", {{"Handle02", 1.0}}, false, "the shark dashes down"},
+        Play{"level_smartphone", {{"Handle01", 0.5}, {"Handle02", 2.5}, {"Handle01", 2.0}, {"Handle03", 9.0}},
              true, "gate 1 refuses before gate 2; then the phone, the dance and the door"},
-        Play{"smartpirania_15", "level_smartpirania", {{"Handle03", 2.7}, {"Handle02", 2.1}, {"Handle01", 4.0}}, true,
+        Play{"level_smartpirania", {{"Handle03", 2.7}, {"Handle02", 2.1}, {"Handle01", 4.0}}, true,
              "water stuns, lava kills, the door"},
-        Play{"smartpirania_15", "level_smartpirania", {{"Handle01", 0.5}}, false, "the door first: the piranha attacks"},
-        Play{"smartpirania_15", "level_smartpirania", {{"Handle02", 3.0}, {"Handle01", 0.5}}, false,
+        Play{"level_smartpirania", {{"Handle01", 0.5}}, false, "the door first: the piranha attacks"},
+        Play{"level_smartpirania", {{"Handle02", 3.0}, {"Handle01", 0.5}}, false,
              "lava alone: it hides and comes back"},
-        Play{"twopirania_key_16", "level_twopirania_key", {{"Handle01", 3.5}, {"Handle02", 5.0}}, true, "the fight, then the key"},
-        Play{"twopirania_key_16", "level_twopirania_key", {{"Handle02", 2.0}}, false, "the bottom piranha reaches the lock first"},
-        Play{"twopirania_nomask_17", "level_twopirania_nomask", {{"Handle01", 3.5}, {"Handle02", 4.0}}, true,
+        Play{"level_twopirania_key", {{"Handle01", 3.5}, {"Handle02", 5.0}}, true, "the fight, then the key"},
+        Play{"level_twopirania_key", {{"Handle02", 2.0}}, false, "the bottom piranha reaches the lock first"},
+        Play{"level_twopirania_nomask", {{"Handle01", 3.5}, {"Handle02", 4.0}}, true,
              "the fight, then the gate"},
-        Play{"twopirania_nomask_17", "level_twopirania_nomask", {{"Handle02", 2.0}}, false, "the bottom piranha reaches the hero"}),
+        Play{"level_twopirania_nomask", {{"Handle02", 2.0}}, false, "the bottom piranha reaches the hero"}),
     [](const ::testing::TestParamInfo<Play>& info) {
         return std::string(info.param.scene).substr(6) + (info.param.wins ? "_win" : "_fail") + std::to_string(info.index);
     });

@@ -1,9 +1,8 @@
 // The executable as a player or a bot starts it: options, the boot scene, scripts and exit codes.
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <string>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/Preferences.h"
@@ -59,22 +58,17 @@ TEST(TidepinExecutable, ScriptedQuitStopsTheRun) {
 
 namespace {
 
-/// How many levels the shipped chapter list holds.
-int ShippedLevelCount() {
-    std::ifstream in(tp::test::GameDataDir() + "/resources/chapterlistsettings.json");
-    nlohmann::json list = nlohmann::json::parse(in, nullptr, false);
-    int count = 0;
-    if (!list.is_discarded())
-        for (const auto& chapter : list["Chapters"]) count += static_cast<int>(chapter["Levels"].size());
-    return count;
-}
-
 TEST(TidepinExecutable, AScriptPlaysEveryShippedLevel) {
     tp::test::TempDir save;
     std::string script = std::string(TP_SOURCE_DIR) + "/tests/data/input/play_through.txt";
     RunResult r = RunTidepin("--headless --input " + script + " --save " + save.Path() + " --log " + save.File("run.log"));
     ASSERT_EQ(r.code, 0) << r.output.substr(r.output.size() > 4000 ? r.output.size() - 4000 : 0);
-    const int levels = ShippedLevelCount();
+    // Every level of the shipped chapter list, each won once.
+    std::ifstream list(std::string(TP_SOURCE_DIR) + "/data/resources/chapterlistsettings.json");
+    const nlohmann::json chapters = nlohmann::json::parse(list, nullptr, true, true).at("Chapters");
+    int levels = 0;
+    for (const auto& chapter : chapters)
+        levels += static_cast<int>(chapter.at("Levels").size());
     ASSERT_GT(levels, 0);
     EXPECT_EQ(tp::test::CountOf(r.output, "GAME MANAGER: Level Complete!"), levels);
     ASSERT_TRUE(tp::Preferences::Open(save.Path()));
