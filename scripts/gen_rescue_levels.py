@@ -1,45 +1,38 @@
 #!/usr/bin/env python3
-"""Writes the data of the rescue chapter: the character templates (hero, girl, shark, crab,
-piranhas) and props (balloon, smoke, key, meat, stone, door, lock, red button), their skeletons,
-the tank fillings, and the nine level scenes:
+"""Writes the data of the fish rescue levels of the nine-pipes, danger, piranha-crossing, crossbow,
+key-and-arc, scales-and-bubble and piranha-and-mask families: one scene per level processor, the
+skeletons their characters and props play, the character looks shared by every scene
+("actors/..."), and the resting places of their water and lava drops.
 
-  level_boatcrash      drop the stone on the crab (gate 1), then pull pin 2; pin 2 first angers the crab
-  level_boatcrash2     drop the stone on the crab (pin 2), then drag the crate aside; the crate first
-                       sends the hero into the crab
-  level_fieldcross     four fields: lava on the shark (5), then the passages 1 and 3; or lure it away
-  level_sharkmeat      drop the meat (1) so the shark presses the lava button, then open the exit (3)
-  level_sharkmeatold   the same without the button: the player pours the lava (5)
-  level_smartphone     open the middle gate (2), then 1 and 3; the hero finds its phone and dances
-  level_smartpirania   water stuns the piranha (3), lava kills it (2), then the door (1)
-  level_twopirania_key let the top piranha out (1) to fight the bottom one, then drop the key (2)
-  level_twopirania_nomask  the top piranha (1) fights the bottom one, then the hero's gate (2)
-
-Coordinates are world units on a camera of orthographic size 8 (x from -4.5 to 4.5 on a phone)."""
+Every handle is a gate (brown, with its number and a light grip) drawn where it holds or blocks
+something; characters have eyes on the side they swim to and change colour and pose when they die.
+Run it from anywhere: python3 scripts/gen_rescue_levels.py"""
 import json
 import math
 import os
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 
-# The palette (the design's table) and the colours the new characters add to it.
-BG = "#1E3A5F"
+# The palette of the placeholder art (see the design notes).
+BACKGROUND = "#1E3A5F"
 PANEL = "#2B4A6F"
 WALL = "#3A3F4B"
-HANDLE = "#7A4E2D"
+GATE = "#7A4E2D"
 GRIP = "#C8A165"
+WATER_EDGE = "#7FDBFF"
+LAVA = "#FF7A1A"
+STONE = "#8C8C8C"
 HERO = "#FFD23F"
 GIRL = "#FF7EB6"
-STONE = "#8C8C8C"
+GOOD = "#2ECC40"
 DANGER = "#B0413E"
-GO = "#2ECC40"
-WATER_EDGE = "#7FDBFF"
-DARK = "#1E1E1E"
-DEAD = "#8A8A80"
-SHARK = "#8FA3B8"
-SHARK_BELLY = "#D3DEE8"
-CRAB = "#E0603A"
-PIRANHA = "#7E6B8F"
-MEAT = "#C0504D"
+DARK_TEXT = "#1E1E1E"
+DEAD = "#7D7D7D"
+PIRANHA = "#5E6B7D"
+CRAB = "#D9623B"
+FUGU = "#A3C45B"
+WHITE = "#FFFFFF"
+BLACK = "#000000"
 
 
 def write(rel, obj, comment=None):
@@ -52,878 +45,912 @@ def write(rel, obj, comment=None):
         f.write("\n")
 
 
-def r(v):
-    return round(v, 3)
+def keys(*pts):
+    return [list(p) for p in pts]
 
 
-def sprite(shape, size, color, order=5, label="", label_color="#FFFFFF", label_size=0.3):
-    c = {"type": "SpriteRenderer", "shape": shape, "size": [r(size[0]), r(size[1])], "color": color, "sortingOrder": order}
+def r2(v):
+    return [round(v[0], 3), round(v[1], 3)]
+
+
+# --- Building blocks --------------------------------------------------------------------------------
+def sprite(shape, size, color, order=5, label="", label_color=BLACK, label_size=0.35):
+    c = {"type": "SpriteRenderer", "shape": shape, "size": list(size), "color": color, "sortingOrder": order}
     if label:
         c.update({"label": label, "labelColor": label_color, "labelSize": label_size})
     return c
 
 
-def text(words, order, color="#FFFFFF", height=0.4):
-    """Words alone: a renderer that draws no shape, only its label."""
-    return sprite("Rect", (0, 0), "#FFFFFF", order, words, color, height)
-
-
-def obj(name, pos=(0, 0), components=(), children=(), **kw):
-    o = {"name": name, "position": [r(pos[0]), r(pos[1])], "components": list(components)}
+def obj(name, pos=(0, 0), comps=(), children=(), **kw):
+    o = {"name": name, "position": r2(pos), "components": list(comps)}
     if children:
         o["children"] = list(children)
-    for k, v in kw.items():
-        if v is not None:
-            o[k] = v
+    o.update(kw)
     return o
 
 
-def part(name, pos, shape, size, color, order, rot=0, active=True, oid=None):
-    """A drawn piece of a character or prop."""
-    o = obj(name, pos, [sprite(shape, size, color, order)], rotation=rot if rot else None, id=oid)
-    if not active:
-        o["active"] = False
+def deco(name, pos, shape, size, color, order=1, rot=0, label="", label_color=WHITE, label_size=0.35, **kw):
+    o = obj(name, pos, [sprite(shape, size, color, order, label, label_color, label_size)], **kw)
+    if rot:
+        o["rotation"] = rot
     return o
 
 
-def box(name, pos, size, color=WALL, rot=0, order=1, tag=None, oid=None):
-    """A solid wall or floor."""
-    return obj(name, pos, [{"type": "BoxCollider2D", "size": [r(size[0]), r(size[1])]}, sprite("Rect", size, color, order)],
-               rotation=r(rot) if rot else None, tag=tag, id=oid)
+def wall(name, pos, size, rot=0, color=WALL, order=1, **kw):
+    o = obj(name, pos, [{"type": "BoxCollider2D", "size": list(size)}, sprite("Rect", size, color, order)], **kw)
+    if rot:
+        o["rotation"] = rot
+    return o
 
 
-def tunnel(name, a, b, width=1.5):
-    """The water a fish swims through, drawn lighter than the sea around it."""
-    length = math.hypot(b[0] - a[0], b[1] - a[1])
-    return part(name, ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2), "Rect", (length, width), PANEL, -6,
-                r(math.degrees(math.atan2(b[1] - a[1], b[0] - a[0]))))
+def background(height=24.0, width=9.2, x=0.0):
+    return deco("Background", (x, 0), "Rect", (width, height), BACKGROUND, -10)
 
 
-def segment(name, a, b, t=0.3, color=WALL, order=1):
-    """A wall from point a to point b."""
-    dx, dy = b[0] - a[0], b[1] - a[1]
-    length = math.hypot(dx, dy)
-    return box(name, ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2), (length + t * 0.5, t), color,
-               math.degrees(math.atan2(dy, dx)), order)
+def gate(number, pos, length, vertical=False, slide=6.0, thick=0.6, extra_children=()):
+    """A numbered gate the player taps: it slides `slide` units along its length and vanishes.
+    Horizontal gates slide to the right for a positive `slide`, vertical ones up."""
+    name = "Handle%02d" % number
+    size = [length, thick]
+    grip_x = length / 2 - 0.25
+    children = [deco(name + "Grip", (grip_x, 0), "Circle", (0.55, 0.55), GRIP, 4)] + list(extra_children)
+    o = {"id": "h%d" % number, "name": name, "layer": "UserCollider", "position": r2(pos),
+         "rotation": 90 if vertical else 0,
+         "components": [{"type": "BoxCollider2D", "size": size},
+                        sprite("Rect", size, GATE, 3, str(number), WHITE, 0.34),
+                        {"type": "WaterColliderMover", "endValue": -slide, "moveDuration": 0.2}],
+         "children": children}
+    return o
 
 
-def pin(name, pos, length, rot, grip=+1, number="1", oid=None, thick=0.32):
-    """A pin the player pulls out toward its grip: a numbered bar through what it holds, with a
-    light grip at its outer end (the touch area). It slides out along its own axis. `rot` turns
-    the bar; `grip` is +1 when the grip is at the bar's right end (before turning), else -1."""
-    gx = grip * (length / 2 + 0.3)
-    return obj(name, pos, [
-        {"type": "BoxCollider2D", "size": [r(length), thick]},
-        {"type": "CircleCollider2D", "radius": 0.55, "isTrigger": True, "offset": [r(gx), 0]},
-        sprite("Rect", (length, thick), HANDLE, 8),
-        {"type": "WaterColliderMover", "endValue": r(-grip * (length + 0.9)), "moveDuration": 0.2}],
-        [obj("Grip", (gx, 0), [sprite("Circle", (0.62, 0.62), GRIP, 9, number, DARK, 0.3)], rotation=r(-rot) if rot else None)],
-        rotation=r(rot) if rot else None, layer="UserCollider", id=oid)
-
-
-def path(pid, name, points, kind="FreePointPathNavigation"):
+def path(pid, name, kind, points):
     return {"id": pid, "name": name, "position": [0, 0],
-            "components": [{"type": kind, "waypoints": [{"ref": f"{pid}_p{i}"} for i in range(len(points))]}],
-            "children": [{"id": f"{pid}_p{i}", "name": f"{name}Point{i}", "position": [r(p[0]), r(p[1])], "components": []}
+            "components": [{"type": kind, "waypoints": [{"ref": "%s_p%d" % (pid, i)} for i in range(len(points))]}],
+            "children": [{"id": "%s_p%d" % (pid, i), "name": "%sPoint%d" % (name, i), "position": r2(p), "components": []}
                          for i, p in enumerate(points)]}
 
 
-def point(pid, name, pos):
-    return {"id": pid, "name": name, "position": [r(pos[0]), r(pos[1])], "components": []}
-
-
-def instance(prefab, name, pos, oid, components=(), children=(), scale=None, tag=None):
-    o = {"prefab": prefab, "name": name, "position": [r(pos[0]), r(pos[1])], "id": oid, "components": list(components)}
-    if children:
-        o["children"] = list(children)
-    if scale:
-        o["scale"] = list(scale)
-    if tag:
-        o["tag"] = tag
+def look(prefab, extra_components=(), **kw):
+    o = {"prefab": "actors/" + prefab}
+    if extra_components:
+        o["components"] = list(extra_components)
+    o.update(kw)
     return o
 
 
-def camera(color="#14233A"):
-    return {"id": "cam", "name": "Main Camera", "position": [0, 0], "tag": "MainCamera",
-            "components": [{"type": "Camera", "orthographicSize": 8, "backgroundColor": color}]}
+def skel(data):
+    return {"type": "SkeletonAnimation", "skeletonData": "skeletons/" + data}
 
 
-def background():
-    return obj("Background", (0, 0), [sprite("Rect", (9.4, 17.0), BG, -10)], layer="BackGround")
+def actor(aid, name, tag, pos, fish_type, nav, prefab, skeleton, radius=0.45, extra=(), flip=False, fish_fields=None,
+          layer="Fish", ash_active=False, detector_enabled=True, body=1):
+    """A character driven through FishBase: kinematic body, life trigger, ash collider (a child), a
+    death detector, and its look (with its skeleton) as a child."""
+    fish = {"type": fish_type, "navigation": {"ref": nav}}
+    if fish_fields:
+        fish.update(fish_fields)
+    detector = {"type": "DeathFishDetector", "lifeCollider": {"ref": aid}, "ashCollider": {"ref": aid + "_ash"}}
+    if not detector_enabled:
+        detector["enabled"] = False
+    o = {"id": aid, "name": name, "tag": tag, "layer": layer, "position": r2(pos),
+         "components": [{"type": "Rigidbody2D", "bodyType": body, "gravityScale": 1.0},
+                        {"type": "CircleCollider2D", "radius": radius, "isTrigger": True},
+                        detector, fish] + list(extra),
+         "children": [{"id": aid + "_ash", "name": name + "Ash", "position": [0, 0],
+                       "components": [{"type": "CircleCollider2D", "radius": round(radius * 0.8, 3), "enabled": ash_active}]},
+                      look(prefab, [skel(skeleton)], name=name + "Skeleton", id=aid + "_skel")]}
+    if flip:
+        o["scale"] = [-1, 1]
+    return o
+
+
+def baloon(pos, side=0):
+    """The hero's thought balloon: it opens now and then with an exit sign until the first tap; with
+    the stop skin it shows a stop sign instead."""
+    sign_skin = {"type": "SkeletonClipLooks", "skeleton": {"ref": "baloon"}, "looks": [
+        {"clip": "mind_*_start", "label": "EXIT", "color": GOOD},
+        {"clip": "mind_*_start", "skin": "mind_stop", "label": "STOP", "color": DANGER}]}
+    sign_own = {"type": "SkeletonClipLooks", "looks": [{"clip": "exit_end", "label": "", "color": [0, 0, 0, 0]}]}
+    return {"id": "baloon", "name": "Baloon", "position": r2(pos),
+            "components": [skel("baloon"), sprite("Circle", (1.3, 0.9), [1, 1, 1, 0.9], 12),
+                           {"type": "FishBaloonAnimator", "skeletonSign": {"ref": "sign"}, "baloonSide": side},
+                           {"type": "SkeletonClipLooks", "looks": [
+                               {"clip": "mind_hidden", "color": [1, 1, 1, 0]},
+                               {"clip": "mind_*_start", "color": [1, 1, 1, 0.9]},
+                               {"clip": "mind_*_end", "color": [1, 1, 1, 0]}]}],
+            "children": [{"id": "sign", "name": "ExitSign", "position": [0, 0.05],
+                          "components": [skel("exit_sign"), sprite("Rect", (1.0, 0.5), GOOD, 13, "EXIT", WHITE, 0.3),
+                                         sign_skin, sign_own]}]}
+
+
+def camera(pos=(0, 0), cid="cam", size=8, tag="MainCamera", **kw):
+    o = {"id": cid, "name": "Main Camera", "position": r2(pos), "tag": tag,
+         "components": [{"type": "Camera", "orthographicSize": size, "backgroundColor": "#14233A"}]}
+    o.update(kw)
+    return o
 
 
 def level_settings():
-    return obj("Level", (0, 0), [{"type": "LevelSettings", "LevelType": 3}])
+    return {"name": "Level", "position": [0, 0], "components": [{"type": "LevelSettings", "LevelType": 3}]}
 
 
-def handler(valves, kind="UserFluidCollidersHandler", extra=None):
-    c = {"type": kind, "valves": [{"ref": v} for v in valves]}
-    if extra:
-        c.update(extra)
-    return obj("UserHandler", (0, 0), [c])
+def handler(valves):
+    return {"name": "UserHandler", "position": [0, 0],
+            "components": [{"type": "UserFluidCollidersHandler", "valves": [{"ref": "h%d" % v} for v in valves]}]}
 
 
-def hand(hid, pos, label="tap"):
-    return {"id": hid, "name": "TutorialHand" + hid, "position": [r(pos[0]), r(pos[1])],
-            "components": [{"type": "TutorialHand", "skeletonHand": {"ref": hid + "_skel"}}],
-            "children": [{"id": hid + "_skel", "name": "HandSkeleton", "active": False,
-                          "components": [{"type": "SkeletonAnimation", "skeletonData": "skeletons/tutorial_hand"},
-                                         sprite("Circle", (0.8, 0.8), "#FFFFFF", 30, label, DARK, 0.24)]}]}
+def hint(text, pos=(0, 6.6), width=8.4):
+    """A one-line sign at the top saying what the level is about (the only label of a scene)."""
+    return deco("Hint", pos, "Rect", (width, 0.8), PANEL, 2, label=text, label_color=WHITE, label_size=0.34)
 
 
-def tutorial(steps, order=2):
-    """Hands that show, after the player has been idle, which handle comes next."""
-    objs, tsteps = [], []
-    for i, (valve, pos, slide) in enumerate(steps):
-        hid = f"hand{i}"
-        objs.append(hand(hid, pos, "drag" if slide else "tap"))
-        tsteps.append({"_valve": {"ref": valve}, "_hand": {"ref": hid}, "_animation": 1 if slide else 0, "_activeState": 0})
-    objs.append({"name": "ValvesTutorial", "position": [0, 0], "components": [{
-        "type": "LevelTutorialControllerValves", "_openOrder": order,
-        "_clickTimer": {"timeToEvent": {"min": 6.0, "max": 8.0}}, "_tutorialSteps": tsteps}]})
-    return objs
-
-
-def grid(x0, x1, y0, rows, step):
-    """Resting places of drops filling a tank from its floor."""
+def grid_positions(x0, x1, y0, y1, step=0.37):
+    """Resting places of drops filling a box, row by row, every other row shifted by half a step."""
     pts = []
     y = y0
-    for row in range(rows):
-        off = (step / 2) if row % 2 else 0.0
-        x = x0 + off
+    row = 0
+    while y <= y1 + 1e-6:
+        x = x0 + (step / 2 if row % 2 else 0)
         while x <= x1 + 1e-6:
-            pts.append([r(x), r(y)])
+            pts.append([round(x, 3), round(y, 3)])
             x += step
-        y += step * 0.87
+        y += step * 0.95
+        row += 1
     return pts
 
 
-def fluid(name, oid, pos, template, positions_asset, positions, size=0.45):
-    write(f"resources/fluids/{positions_asset}.json", {"positions": positions}, f"Resting places of the {name} drops.")
-    return obj(name, pos, [{"type": "Fluid2DSpawner", "dropTemplate": template, "dropCount": len(positions),
-                            "LifeTime": 0.0, "size": size, "DefaultCount": len(positions), "initSpeed": [0, -1],
-                            "waterDropPositionData": f"fluids/{positions_asset}"}], id=oid)
+def fluid(sid, name, pos, template, positions_asset, box):
+    pts = grid_positions(*box)
+    write("resources/fluids/%s.json" % positions_asset, {"positions": pts})
+    return {"id": sid, "name": name, "position": r2(pos),
+            "components": [{"type": "Fluid2DSpawner", "dropTemplate": "fluids/" + template, "dropCount": len(pts),
+                            "LifeTime": 0.0, "size": 0.45, "DefaultCount": len(pts), "initSpeed": [0, -1],
+                            "waterDropPositionData": "fluids/" + positions_asset}]}
 
 
-def stone_spawner(count=12):
-    return obj("StoneSpawner", (0, 0), [{"type": "Stone2DSpawner", "stonePool": {"ref": "stonepool"}, "steamPool": {"ref": "steampool"}}], [
-        obj("StonePool", (0, -30), [{"type": "Pool", "prefab": "fluids/stone"}],
-            [{"prefab": "fluids/stone", "name": f"Stone{i}"} for i in range(count)], id="stonepool"),
-        obj("SteamPool", (0, -30), [{"type": "Pool", "prefab": "fluids/steam"}],
-            [{"prefab": "fluids/steam", "name": f"Steam{i}"} for i in range(count)], id="steampool")])
+def stone_spawner(count=24):
+    return {"name": "StoneSpawner", "position": [0, 0],
+            "components": [{"type": "Stone2DSpawner", "stonePool": {"ref": "stonepool"}, "steamPool": {"ref": "steampool"}}],
+            "children": [
+                {"id": "stonepool", "name": "StonePool", "position": [0, -30], "components": [{"type": "Pool", "prefab": "fluids/stone"}],
+                 "children": [{"prefab": "fluids/stone", "name": "Stone%d" % i} for i in range(count)]},
+                {"id": "steampool", "name": "SteamPool", "position": [0, -30], "components": [{"type": "Pool", "prefab": "fluids/steam"}],
+                 "children": [{"prefab": "fluids/steam", "name": "Steam%d" % i} for i in range(count)]}]}
 
 
-def baloon(pos, side="right"):
-    return {"prefab": f"props/baloon_{side}", "name": "Baloon", "position": [r(pos[0]), r(pos[1])]}
+def scene(comment, objects):
+    return {"_comment": comment, "objects": objects}
 
 
-def exit_sign(pos, rot=0):
-    """A green arrow where the hero leaves."""
-    return obj("ExitArrow", pos, [sprite("Rect", (1.1, 0.5), GO, 2, "EXIT", "#FFFFFF", 0.26)], [
-        part("Tip", (0.7, 0), "Circle", (0.5, 0.5), GO, 2)], rotation=rot if rot else None)
+def processor(component, children):
+    return {"name": "LevelProcessor", "position": [0, 0], "components": [component],
+            "children": [{"name": "Content", "position": [0, 0], "components": [], "children": children}]}
 
 
-# --- Skeletons ----------------------------------------------------------------------------------
-
-def skeleton(clips, comment):
-    return {"bones": [{"name": "root"}, {"name": "body", "parent": "root"}], "skins": ["default"],
-            "clips": [{"name": n, "duration": d, "bones": {"body": {"position": [[0, 0, 0], [d / 2, 0, 0.05], [d, 0, 0]]}}}
-                      for n, d in clips]}, comment
+# --- Character looks (templates every scene uses) ---------------------------------------------------
+def sign(name, text, color, pos=(0, 0.85), order=14):
+    return {"id": name.lower(), "name": name, "position": list(pos), "active": False,
+            "components": [sprite("Circle", (0.55, 0.55), WHITE, order, text, color, 0.4)]}
 
 
-SKELETONS = {
-    "shark": ([("shark_idle", 1.0), ("shark_swimming_ugly", 0.6), ("shark_hungry_twitch", 0.5), ("shark_eat_idle", 0.8),
-               ("shark_eat_meat", 0.8), ("shark_swimming_to_eat", 0.5), ("shark_death_lava", 1.0)],
-              "The shark: waiting, swimming, hungry, eating, the dash to eat, and its death in lava."),
-    "crab": ([("crab_idle1", 1.0), ("crab_angry", 0.5), ("crab_death", 1.0), ("crab_death_idle", 1.0)],
-             "The crab thief: idle, angry, crushed."),
-    "piranha": ([("piranha_idle", 1.0), ("piranha_swimming", 0.5), ("piranha_fight", 0.4), ("piranha_death_crush", 0.8),
-                 ("piranha_death_lava", 1.0), ("piranha_stunned", 1.0)],
-                "A piranha: idle, swimming, fighting, dying in a fight or in lava, stunned by water."),
-    "stars": ([("stunned_stars", 0.6), ("stunned_stars_hide", 0.3)], "The stars over a stunned piranha."),
-    "door": ([("idle_close", 1.0), ("opening", 0.8), ("idle_open", 1.0)], "A door: shut, opening, open."),
-    "lock": ([("idle", 1.0), ("open", 0.6)], "A padlock: locked, springing open."),
-    "red_button": ([("idle", 1.0), ("idle_push", 0.3), ("push", 1.0)], "The red button: up, going down, down."),
-    "story_smartphone": ([("start", 2.5), ("bg", 1.0), ("end", 2.5)],
-                         "The smartphone level's story: the lost phone before, the selfie after."),
-    "story_together": ([("together", 2.5)], "After the field crossing: the hero and the girl together."),
-}
+def eyes(x, y, size=0.3, order=11):
+    return [{"id": "eye", "name": "Eye", "position": [x, y], "components": [sprite("Circle", (size, size), WHITE, order)],
+             "children": [deco("Pupil", (size * 0.22, 0), "Circle", (size * 0.5, size * 0.5), BLACK, order + 1)]},
+            {"id": "deadeye", "name": "DeadEye", "position": [x, y], "active": False,
+             "components": [sprite("Circle", (size, size), WHITE, order, "x", BLACK, size * 1.2)]}]
 
 
-def write_skeletons():
-    for name, (clips, comment) in SKELETONS.items():
-        data, c = skeleton(clips, comment)
-        write(f"resources/skeletons/{name}.json", data, c)
+def fish_look(name, color, prefix, comment, extra_children=(), extra_looks=()):
+    alive = {"color": color, "tint": [{"ref": "tail"}], "scale": [1, 1], "show": [{"ref": "eye"}], "hide": [{"ref": "deadeye"}, {"ref": "fright"}, {"ref": "stuck"}]}
+    dead = {"color": DEAD, "tint": [{"ref": "tail"}], "scale": [1, -1], "show": [{"ref": "deadeye"}], "hide": [{"ref": "eye"}, {"ref": "fright"}, {"ref": "stuck"}]}
+    looks = [dict(clip=prefix + "*", **alive),
+             dict(clip=prefix + "death_*", **dead)] + list(extra_looks)
+    write("resources/actors/%s.json" % name, {
+        "name": name, "components": [sprite("Circle", (1.2, 0.8), color, 10),
+                                     {"type": "SkeletonClipLooks", "bone": "body", "faceMotion": True, "looks": looks}],
+        "children": [deco("Tail", (-0.62, 0), "Rect", (0.42, 0.42), color, 9, rot=45, id="tail")] + eyes(0.3, 0.1) +
+                    [sign("Fright", "!", DANGER), sign("Stuck", "?", DARK_TEXT)] + list(extra_children)}, comment)
 
 
-# --- Character templates ------------------------------------------------------------------------
+fish_look("hero_look", HERO, "fish_", "The hero fish: yellow, eyes on the side it swims to; a '!' when it is scared, a '?' when it is stuck; grey and belly up when dead.",
+          extra_looks=[{"clip": "fish_funk", "show": [{"ref": "stuck"}]},
+                       {"clip": "fish_idle_horror", "show": [{"ref": "fright"}]},
+                       {"clip": "fish_run_away_tile", "show": [{"ref": "fright"}]}])
+fish_look("girl_look", GIRL, "girl_fish_", "The girl fish: pink with a bow; a '!' when she is scared; grey and belly up when dead.",
+          extra_children=[deco("Bow", (0.05, 0.42), "Circle", (0.3, 0.22), DANGER, 12)],
+          extra_looks=[{"clip": "girl_fish_horror_sweat", "show": [{"ref": "fright"}]},
+                       {"clip": "girl_fish_swiming_fast_danger", "show": [{"ref": "fright"}]}])
 
-def eye(x, y, size, pupil_color=DARK, order=12):
-    return [part("EyeWhite", (x, y), "Circle", (size, size), "#FFFFFF", order, oid="eyewhite"),
-            part("Pupil", (x + size * 0.18, y), "Circle", (size * 0.5, size * 0.5), pupil_color, order + 1, oid="pupil")]
+write("resources/actors/piranha_look.json", {
+    "name": "piranha_look",
+    "components": [sprite("Circle", (1.4, 0.95), PIRANHA, 10),
+                   {"type": "SkeletonClipLooks", "bone": "body", "faceMotion": True, "looks": [
+                       {"clip": "piranha_*", "color": PIRANHA, "tint": [{"ref": "fin"}], "scale": [1, 1], "show": [{"ref": "eye"}, {"ref": "belly"}],
+                        "hide": [{"ref": "deadeye"}, {"ref": "jaw"}, {"ref": "scared"}]},
+                       {"clip": "piranha_fight", "show": [{"ref": "jaw"}]},
+                       {"clip": "piranha_swimming", "show": [{"ref": "jaw"}]},
+                       {"clip": "piranha_funk", "color": "#B8C4D6", "show": [{"ref": "scared"}]},
+                       {"clip": "piranha_death_*", "color": DEAD, "tint": [{"ref": "fin"}], "scale": [1, -1], "show": [{"ref": "deadeye"}],
+                        "hide": [{"ref": "eye"}, {"ref": "jaw"}, {"ref": "belly"}, {"ref": "scared"}]}]}],
+    "children": [deco("Fin", (-0.72, 0), "Rect", (0.45, 0.45), PIRANHA, 9, rot=45, id="fin"),
+                 {"id": "belly", "name": "Belly", "position": [0.05, -0.22], "components": [sprite("Circle", (0.9, 0.4), DANGER, 11)]},
+                 {"id": "jaw", "name": "Jaw", "position": [0.52, -0.08], "active": False,
+                  "components": [sprite("Circle", (0.42, 0.36), BLACK, 12)],
+                  "children": [deco("ToothTop", (0.02, 0.1), "Rect", (0.22, 0.08), WHITE, 13),
+                               deco("ToothBottom", (0.02, -0.1), "Rect", (0.22, 0.08), WHITE, 13)]},
+                 deco("Brow", (0.3, 0.3), "Rect", (0.34, 0.07), BLACK, 13, rot=-25)] + eyes(0.3, 0.14, 0.28) +
+                [sign("Scared", "!!", DANGER)]},
+    "A piranha: grey with a red belly and an angry brow; jaws open when it swims or bites, pale with '!!' when scared, grey and belly up when dead.")
 
+write("resources/actors/crab_look.json", {
+    "name": "crab_look",
+    "components": [sprite("Circle", (1.4, 0.8), CRAB, 10),
+                   {"type": "SkeletonClipLooks", "bone": "body", "faceMotion": True, "looks": [
+                       {"clip": "crab_*", "color": CRAB, "tint": [{"ref": "clawl"}, {"ref": "clawr"}], "scale": [1, 1], "show": [{"ref": "eye"}], "hide": [{"ref": "deadeye"}, {"ref": "angry"}]},
+                       {"clip": "crab_angry", "color": DANGER, "tint": [{"ref": "clawl"}, {"ref": "clawr"}], "show": [{"ref": "angry"}]},
+                       {"clip": "crab_agressive", "color": DANGER, "tint": [{"ref": "clawl"}, {"ref": "clawr"}], "show": [{"ref": "angry"}]},
+                       {"clip": "crab_death*", "color": DEAD, "tint": [{"ref": "clawl"}, {"ref": "clawr"}], "scale": [1, -1], "show": [{"ref": "deadeye"}],
+                        "hide": [{"ref": "eye"}, {"ref": "angry"}]}]}],
+    "children": [deco("ClawLeft", (-0.75, 0.35), "Circle", (0.45, 0.45), CRAB, 9, id="clawl"),
+                 deco("ClawRight", (0.75, 0.35), "Circle", (0.45, 0.45), CRAB, 9, id="clawr"),
+                 deco("Legs", (0, -0.42), "Rect", (1.1, 0.12), "#8A3A22", 9)] + eyes(0.0, 0.2, 0.3) +
+                [sign("Angry", "!", DANGER, (0, 0.9))]},
+    "The crab thief: orange with claws; red with a '!' when angry; grey and belly up when dead.")
 
-def dead_eyes(x, y, size, order=13):
-    return obj("DeadEyes", (x, y), [], [part("CrossA", (0, 0), "Rect", (size, size * 0.28), DARK, order, 45),
-                                         part("CrossB", (0, 0), "Rect", (size, size * 0.28), DARK, order, -45)],
-               id="deadeyes", active=False)
-
-
-def fish_body(name, tag, skeleton_data, body_size, color, children, looks, radius=0.45, stays_when_dead=False):
-    """A character: a kinematic body with a life trigger, the death detector and its ash collider,
-    the skeleton with its drawn body, parts, and the looks of its clips."""
-    return {"name": name, "tag": tag, "layer": "Fish", "id": "self", "position": [0, 0],
-            "components": [{"type": "Rigidbody2D", "bodyType": 1},
-                           {"type": "CircleCollider2D", "radius": radius, "isTrigger": True},
-                           {"type": "DeathFishDetector", "lifeCollider": {"ref": "self"}, "ashCollider": {"ref": "ash"},
-                            "IsKinematicDeath": stays_when_dead},
-                           {"type": "SkeletonAnimation", "skeletonData": skeleton_data},
-                           sprite("Circle", body_size, color, 10),
-                           {"type": "SkeletonLook", "looks": looks}],
-            "children": [obj("Ash", (0, 0), [{"type": "CircleCollider2D", "radius": r(radius * 0.8)}], id="ash")] + children}
-
-
-def refs(*ids):
-    return [{"ref": i} for i in ids]
-
-
-def write_characters():
-    death = {"match": "death", "color": DEAD, "show": refs("deadeyes"), "hide": refs("eyewhite", "pupil")}
-    hero_children = [part("Tail", (-0.62, 0), "Rect", (0.36, 0.5), "#E6B422", 9, 0),
-                     part("Fin", (-0.05, 0.38), "Rect", (0.34, 0.14), "#E6B422", 9, 20),
-                     *eye(0.3, 0.1, 0.3), dead_eyes(0.3, 0.1, 0.3),
-                     part("Sweat", (0.15, 0.5), "Circle", (0.16, 0.24), WATER_EDGE, 14, active=False, oid="sweat"),
-                     part("Mouth", (0.5, -0.15), "Circle", (0.16, 0.16), DARK, 13, active=False, oid="mouth"),
-                     obj("Phone", (0.62, -0.1), [sprite("Rect", (0.26, 0.42), DARK, 14)],
-                         [part("Screen", (0, 0.02), "Rect", (0.18, 0.3), WATER_EDGE, 15)], id="phone", active=False),
-                     obj("Joy", (0.0, 0.7), [], [part("NoteA", (-0.25, 0), "Circle", (0.24, 0.24), GO, 14),
-                                                part("NoteB", (0.2, 0.15), "Circle", (0.2, 0.2), HERO, 14),
-                                                part("NoteC", (0.5, -0.05), "Circle", (0.16, 0.16), GO, 14)],
-                         id="joy", active=False)]
-    write("resources/characters/hero.json", fish_body("FishHero", "hero", "skeletons/fish_hero", (1.2, 0.8), HERO, hero_children, [
-        death,
-        {"match": "horror", "show": refs("sweat", "mouth")},
-        {"match": "winner", "show": refs("phone", "joy")},
-        {"match": "smartphone", "show": refs("phone")}]),
-        "The hero fish, facing right (mirror it to face left): grey with crossed eyes when dead, sweating when scared, with its phone when it holds one.")
-
-    girl_children = [part("Tail", (-0.55, 0), "Rect", (0.3, 0.44), "#E0559A", 9),
-                     part("BowA", (0.05, 0.42), "Circle", (0.24, 0.2), "#E0559A", 11),
-                     part("BowB", (0.25, 0.42), "Circle", (0.24, 0.2), "#E0559A", 11),
-                     *eye(0.26, 0.08, 0.28), dead_eyes(0.26, 0.08, 0.28),
-                     part("Sweat", (0.1, 0.46), "Circle", (0.15, 0.22), WATER_EDGE, 14, active=False, oid="sweat")]
-    write("resources/characters/girl.json", fish_body("FishGirl", "Untagged", "skeletons/fish_girl", (1.05, 0.72), GIRL, girl_children, [
-        death, {"match": "horror", "show": refs("sweat")}]),
-        "The girl fish, facing right: grey with crossed eyes when dead, sweating when scared.")
-
-    shark_children = [part("Belly", (0.1, -0.2), "Circle", (1.6, 0.45), SHARK_BELLY, 11),
-                      part("Fin", (-0.1, 0.55), "Rect", (0.55, 0.5), SHARK, 9, 40),
-                      part("Tail", (-1.15, 0.05), "Rect", (0.5, 0.8), SHARK, 9, 0),
-                      *eye(0.6, 0.15, 0.26, DANGER), dead_eyes(0.6, 0.15, 0.26),
-                      part("Brow", (0.58, 0.33), "Rect", (0.34, 0.08), DARK, 14, -20, oid="brow"),
-                      obj("Teeth", (0.75, -0.2), [], [part(f"Tooth{i}", (i * 0.14 - 0.14, 0), "Rect", (0.08, 0.14), "#FFFFFF", 14, 45)
-                                                       for i in range(3)], id="teeth", active=False),
-                      part("Jaw", (0.78, -0.22), "Circle", (0.42, 0.3), DANGER, 13, active=False, oid="jaw")]
-    write("resources/characters/shark.json", fish_body("FishShark", "shark", "skeletons/shark", (2.2, 1.0), SHARK, shark_children, [
-        {"match": "death", "color": DEAD, "show": refs("deadeyes"), "hide": refs("eyewhite", "pupil", "brow")},
-        {"match": "eat", "show": refs("jaw", "teeth")},
-        {"match": "hungry", "show": refs("teeth")}], radius=0.55, stays_when_dead=True),
-        "The shark, facing right: teeth when hungry, an open jaw when eating, grey with crossed eyes when dead, where it died.")
-
-    crab_children = [part("ClawL", (-0.55, 0.3), "Circle", (0.42, 0.36), CRAB, 11),
-                     part("ClawR", (0.55, 0.3), "Circle", (0.42, 0.36), CRAB, 11),
-                     part("LegL", (-0.45, -0.35), "Rect", (0.4, 0.1), "#B84A2C", 9, -30),
-                     part("LegR", (0.45, -0.35), "Rect", (0.4, 0.1), "#B84A2C", 9, 30),
-                     part("EyeL", (-0.16, 0.42), "Circle", (0.2, 0.2), "#FFFFFF", 12, oid="eyel"),
-                     part("EyeR", (0.16, 0.42), "Circle", (0.2, 0.2), "#FFFFFF", 12, oid="eyer"),
-                     part("PupilL", (-0.16, 0.42), "Circle", (0.1, 0.1), DARK, 13, oid="pupill"),
-                     part("PupilR", (0.16, 0.42), "Circle", (0.1, 0.1), DARK, 13, oid="pupilr"),
-                     obj("DeadEyes", (0, 0.42), [], [part("CrossA", (-0.16, 0), "Rect", (0.2, 0.06), DARK, 13, 45),
-                                                     part("CrossB", (-0.16, 0), "Rect", (0.2, 0.06), DARK, 13, -45),
-                                                     part("CrossC", (0.16, 0), "Rect", (0.2, 0.06), DARK, 13, 45),
-                                                     part("CrossD", (0.16, 0), "Rect", (0.2, 0.06), DARK, 13, -45)],
-                         id="deadeyes", active=False),
-                     obj("Brows", (0, 0.58), [], [part("BrowL", (-0.17, 0), "Rect", (0.2, 0.06), DARK, 14, -25),
-                                                  part("BrowR", (0.17, 0), "Rect", (0.2, 0.06), DARK, 14, 25)],
-                         id="brows", active=False)]
-    write("resources/characters/crab.json", fish_body("CrabThief", "crab_thief", "skeletons/crab", (1.1, 0.75), CRAB, crab_children, [
-        {"match": "death", "color": DEAD, "show": refs("deadeyes"), "hide": refs("eyel", "eyer", "pupill", "pupilr")},
-        {"match": "angry", "color": DANGER, "show": refs("brows")}], radius=0.45),
-        "The crab thief: red with frowning brows when angry, grey with crossed eyes when crushed.")
-
-    piranha_children = [part("Belly", (0.1, -0.18), "Circle", (0.7, 0.28), DANGER, 11),
-                        part("Tail", (-0.55, 0), "Rect", (0.3, 0.46), PIRANHA, 9),
-                        part("Fin", (-0.05, 0.34), "Rect", (0.3, 0.16), PIRANHA, 9, 25),
-                        *eye(0.26, 0.1, 0.24, DANGER), dead_eyes(0.26, 0.1, 0.24),
-                        obj("Teeth", (0.42, -0.1), [], [part(f"Tooth{i}", (i * 0.1 - 0.05, 0), "Rect", (0.07, 0.1), "#FFFFFF", 14, 45)
-                                                        for i in range(2)], id="teeth"),
-                        part("Jaw", (0.45, -0.1), "Circle", (0.3, 0.22), DARK, 13, active=False, oid="jaw")]
-    piranha_looks = [{"match": "death", "color": DEAD, "show": refs("deadeyes"), "hide": refs("eyewhite", "pupil", "teeth")},
-                     {"match": "fight", "show": refs("jaw")},
-                     {"match": "stunned", "color": "#9C8FB0"}]
-    write("resources/characters/piranha.json",
-          fish_body("FishPirania", "pirania", "skeletons/piranha", (1.0, 0.7), PIRANHA, piranha_children, piranha_looks, radius=0.4),
-          "A piranha, facing right: an open jaw when it fights, paler when stunned, grey with crossed eyes when dead; it fades out after death.")
+write("resources/actors/fugu_look.json", {
+    "name": "fugu_look",
+    "components": [sprite("Circle", (0.9, 0.9), FUGU, 10),
+                   {"type": "SkeletonClipLooks", "looks": [
+                       {"clip": "idle_1", "scale": [1, 1], "hide": [{"ref": "spikes"}]},
+                       {"clip": "idle_2", "scale": [1.35, 1.35], "show": [{"ref": "spikes"}]}]}],
+    "children": [{"id": "spikes", "name": "Spikes", "position": [0, 0], "active": False, "components": [],
+                  "children": [deco("Spike%d" % i, (0.5 * math.cos(math.radians(a)), 0.5 * math.sin(math.radians(a))), "Rect",
+                                    (0.22, 0.1), "#6E8B3D", 9, rot=a) for i, a in enumerate(range(0, 360, 45))]}] + eyes(0.18, 0.12, 0.26)},
+    "The puffer fish: green and round; puffed up with spikes once it has been pushed.")
 
 
-def write_props():
-    # The balloon over the hero: the bubble shows while it is open; the exit sign inside it.
-    for side, value in (("right", 1), ("left", 0)):
-        write(f"resources/props/baloon_{side}.json", {
-            "name": "Baloon", "position": [0, 0],
-            "components": [{"type": "SkeletonAnimation", "skeletonData": "skeletons/baloon"},
-                           {"type": "FishBaloonAnimator", "skeletonSign": {"ref": "sign"}, "baloonSide": value},
-                           {"type": "SkeletonLook", "looks": [{"match": "start", "show": refs("bubble")},
-                                                              {"match": "end", "show": refs("bubble"), "whilePlaying": True}]}],
-            "children": [obj("Bubble", (0, 0), [sprite("Circle", (1.2, 0.85), "#FFFFFFD9", 12)],
-                             [part("Dot1", (-0.45 * (1 if value else -1), -0.55), "Circle", (0.22, 0.22), "#FFFFFFD9", 12),
-                              part("Dot2", (-0.62 * (1 if value else -1), -0.78), "Circle", (0.14, 0.14), "#FFFFFFD9", 12)],
-                             id="bubble", active=False),
-                         {"id": "sign", "name": "ExitSign", "position": [0, 0.03],
-                          "components": [{"type": "SkeletonAnimation", "skeletonData": "skeletons/exit_sign"},
-                                         {"type": "SkeletonLook", "looks": [{"match": "start", "show": refs("plate")},
-                                                                            {"match": "flashing", "show": refs("plate")}]}],
-                          "children": [obj("Plate", (0, 0), [sprite("Rect", (0.8, 0.4), GO, 13, "EXIT", "#FFFFFF", 0.24)],
-                                           id="plate", active=False)]}]},
-            "The hero's thought balloon; it shows only while it is open, with the flashing exit sign inside.")
-    write("resources/fx/smoke.json", {
-        "name": "Smoke", "position": [0, 0], "components": [sprite("Circle", (1.4, 1.1), "#E6E6E6D0", 20)],
-        "children": [part("PuffA", (-0.55, 0.3), "Circle", (0.8, 0.7), "#DADADAD0", 20),
-                     part("PuffB", (0.6, 0.25), "Circle", (0.9, 0.75), "#DADADAD0", 20),
-                     part("PuffC", (0.05, -0.45), "Circle", (0.8, 0.6), "#CFCFCFD0", 20),
-                     part("Bang", (0, 0.05), "Circle", (0.4, 0.4), HERO, 21)]},
-        "The cloud over two fighting piranhas.")
-    write("resources/props/big_stone.json", {
-        "name": "BigStone", "tag": "big_stone", "position": [0, 0],
-        "components": [{"type": "Rigidbody2D", "bodyType": 0, "mass": 3.0},
-                       {"type": "CircleCollider2D", "radius": 0.5, "friction": 0.4},
-                       sprite("Circle", (1.0, 1.0), STONE, 7), {"type": "BigStone"}],
-        "children": [part("SpotA", (-0.18, 0.15), "Circle", (0.22, 0.18), "#6F6F6F", 8),
-                     part("SpotB", (0.2, -0.12), "Circle", (0.26, 0.2), "#6F6F6F", 8)]},
-        "A heavy stone: it crushes what it falls on and fades out once it has killed.")
-    write("resources/props/meat.json", {
-        "name": "Meat", "tag": "meat", "position": [0, 0],
-        "components": [{"type": "Rigidbody2D", "bodyType": 0, "mass": 0.5},
-                       {"type": "CircleCollider2D", "radius": 0.32, "friction": 0.5},
-                       sprite("Circle", (0.8, 0.6), MEAT, 7), {"type": "LavaDetector"}],
-        "children": [part("Bone", (0.32, 0.05), "Rect", (0.36, 0.1), "#F2EDE4", 8, 20),
-                     part("Knob", (0.5, 0.12), "Circle", (0.16, 0.16), "#F2EDE4", 8)]},
-        "A piece of meat that lures the shark; lava burns it.")
-    write("resources/props/key.json", {
-        "name": "Key", "position": [0, 0],
-        "components": [{"type": "Rigidbody2D", "bodyType": 0, "mass": 0.4},
-                       {"type": "CircleCollider2D", "radius": 0.28, "friction": 0.5},
-                       sprite("Circle", (0.55, 0.55), HERO, 7), {"type": "KeyTrigger"}],
-        "children": [part("Hole", (0, 0), "Circle", (0.22, 0.22), BG, 8),
-                     part("Shaft", (0, -0.45), "Rect", (0.12, 0.55), HERO, 7),
-                     part("Bit", (0.1, -0.62), "Rect", (0.16, 0.1), HERO, 7)]},
-        "The golden key of the door's lock.")
-    write("resources/props/door.json", {
-        "name": "Door", "tag": "closedDoor", "position": [0, 0],
-        "components": [{"type": "BoxCollider2D", "size": [0.4, 2.2]},
-                       {"type": "SkeletonAnimation", "skeletonData": "skeletons/door"},
-                       {"type": "SkeletonLook", "looks": [{"match": "open", "show": refs("frame"), "hide": refs("panel")}]}],
-        "children": [obj("Panel", (0, 0), [sprite("Rect", (0.4, 2.2), "#6B4A32", 6)],
-                         [part("Board", (0, 0.55), "Rect", (0.3, 0.05), "#8A6446", 7),
-                          part("Board2", (0, -0.55), "Rect", (0.3, 0.05), "#8A6446", 7),
-                          part("Knob", (-0.1, 0), "Circle", (0.12, 0.12), HERO, 7)], id="panel"),
-                     obj("Frame", (0.25, 0), [sprite("Rect", (0.1, 2.2), "#6B4A32", 6)], id="frame", active=False)]},
-        "A door that shuts a passage: a closed door blocks a fish's way; open, only its hinge side remains.")
-    write("resources/props/lock.json", {
-        "name": "Lock", "position": [0, 0],
-        "components": [{"type": "SkeletonAnimation", "skeletonData": "skeletons/lock"},
-                       sprite("Rect", (0.6, 0.5), HERO, 9),
-                       {"type": "SkeletonLook", "looks": [{"match": "open", "color": GO, "show": refs("opened"), "hide": refs("shut")}]}],
-        "children": [part("Keyhole", (0, -0.04), "Circle", (0.14, 0.14), DARK, 10),
-                     obj("Shut", (0, 0.34), [sprite("Rect", (0.4, 0.22), "#B89020", 8)], [part("Gap", (0, -0.02), "Rect", (0.22, 0.14), BG, 8)], id="shut"),
-                     obj("Opened", (0.12, 0.46), [sprite("Rect", (0.4, 0.22), "#B89020", 8)], [part("Gap", (0, -0.02), "Rect", (0.22, 0.14), BG, 8)],
-                         id="opened", active=False, rotation=25)]},
-        "A padlock: golden and shut, green with its shackle up once the key has opened it.")
-    write("resources/props/red_button.json", {
-        "name": "RedButton", "position": [0, 0],
-        "components": [{"type": "SkeletonAnimation", "skeletonData": "skeletons/red_button"},
-                       {"type": "SkeletonLook", "looks": [{"match": "push", "show": refs("pressed"), "hide": refs("dome")}]},
-                       {"type": "RedButton"}],
-        "children": [part("Base", (0, -0.12), "Rect", (0.9, 0.18), WALL, 6),
-                     part("Dome", (0, 0.05), "Circle", (0.6, 0.42), DANGER, 7, oid="dome"),
-                     part("Pressed", (0, -0.02), "Rect", (0.6, 0.1), DANGER, 7, active=False, oid="pressed")]},
-        "The red button: up until the shark presses it.")
+# --- Skeletons -------------------------------------------------------------------------------------
+def skeleton(clips, bones=("root", "body")):
+    b = [{"name": bones[0]}] + [{"name": n, "parent": bones[0]} for n in bones[1:]]
+    return {"bones": b, "clips": clips}
 
 
-# --- Levels -------------------------------------------------------------------------------------
-
-def processor(ptype, fields, content, name="LevelProcessor", extra=()):
-    c = {"type": ptype}
-    c.update(fields)
-    return obj(name, (0, 0), [c, *extra], [obj("Content", (0, 0), [], content)])
+def bob(name, duration, amp=0.05):
+    return {"name": name, "duration": duration, "bones": {"body": {"position": keys((0, 0, 0), (duration / 2, 0, amp), (duration, 0, 0))}}}
 
 
-def scene(name, comment, objects):
-    write(f"scenes/{name}.json", {"objects": objects}, comment)
+def still(name, duration):
+    return {"name": name, "duration": duration}
 
 
-def hero_at(pos, nav, oid="hero", flip=False, fish_type="FishHero"):
-    return instance("characters/hero", "FishHero", pos, oid, [{"type": fish_type, "navigation": {"ref": nav}}],
-                    scale=(-1, 1) if flip else None)
+write("resources/skeletons/piranha.json", skeleton([
+    bob("piranha_idle", 1.0), bob("piranha_swimming", 0.5, 0.1), bob("piranha_fight", 0.4, 0.12),
+    {"name": "piranha_funk", "duration": 0.3, "bones": {"body": {"position": keys((0, -0.05, 0), (0.15, 0.05, 0), (0.3, -0.05, 0))}}},
+    still("piranha_death_crush", 1.0), still("piranha_death_lava", 1.0), still("piranha_stunned", 0.8)]),
+    "A piranha: idle, swimming, biting, frightened (shaking), and its deaths.")
+write("resources/skeletons/crab.json", skeleton([
+    bob("crab_idle1", 1.2), bob("crab_angry", 0.3, 0.1), bob("crab_agressive", 0.3, 0.12),
+    still("crab_death", 1.0), still("crab_death_idle", 1.0)]), "The crab thief: idle, angry, aggressive, and its death.")
+write("resources/skeletons/fugu.json", skeleton([bob("idle_1", 1.2, 0.06), bob("idle_2", 0.6, 0.08)]),
+      "The puffer fish: calm, then puffed up.")
+write("resources/skeletons/door.json", skeleton([still("idle_close", 1.0), still("opening", 0.8), still("idle_open", 1.0)]),
+      "A door: closed, opening, open.")
+write("resources/skeletons/jet.json", skeleton([still("jet_on", 0.5), still("jet_off", 0.5)]), "The jet pipe: blowing or off.")
+write("resources/skeletons/pipe9.json", skeleton([still("show", 0.3), still("question", 0.6), still("select", 0.4), still("idle", 0.2)]),
+      "A pipe of the nine-pipes level: popping up, asking, chosen, hidden.")
+write("resources/skeletons/danger_cutscene.json", skeleton([
+    {"name": "physic_lvl_01_start", "duration": 3.0, "bones": {
+        "hero": {"position": keys((0, -7, 0), (2.2, 0, 0), (3.0, 0, 0))},
+        "girl": {"position": keys((0, -8, 0), (2.4, 0, 0), (3.0, 0, 0))},
+        "shark": {"position": keys((0, -12, 0), (1.0, -12, 0), (3.0, -1.5, 0))}}}], bones=("root", "hero", "girl", "shark")),
+    "The danger level's opening: the two fish flee into the room, a shark close behind.")
 
 
-def level_boatcrash():
-    floor_y = -5.0
-    ceil_y = -2.45
+def add_clips(rel, clips):
+    """Adds clips to a shared skeleton (kept when already there)."""
+    path = os.path.join(ROOT, rel)
+    with open(path) as f:
+        data = json.load(f)
+    have = {c["name"] for c in data["clips"]}
+    for c in clips:
+        if c["name"] not in have:
+            data["clips"].append(c)
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+add_clips("resources/skeletons/fish_hero.json", [bob("fish_idle_horror", 0.4, 0.08), bob("fish_run_away_tile", 0.3, 0.1)])
+add_clips("resources/skeletons/fish_girl.json", [bob("girl_fish_horror_sweat", 0.4, 0.08), bob("girl_fish_swiming_fast_danger", 0.3, 0.1),
+                                                 still("girl_fish_death_crush", 1.0), still("girl_fish_death_crush_idle", 1.0)])
+
+
+# --- Nine pipes -------------------------------------------------------------------------------------
+def pipe(index, pos):
+    pid = "pipe%d" % index
+    name = "Pipe%d" % index
+    looks = {"type": "SkeletonClipLooks", "looks": [
+        {"clip": "idle", "hide": [{"ref": pid + "_body"}, {"ref": pid + "_ask"}, {"ref": pid + "_ring"}]},
+        {"clip": "show", "show": [{"ref": pid + "_body"}], "hide": [{"ref": pid + "_ask"}]},
+        {"clip": "question", "show": [{"ref": pid + "_body"}], "flash": [{"ref": pid + "_ask"}]},
+        {"clip": "select", "show": [{"ref": pid + "_body"}, {"ref": pid + "_ring"}], "hide": [{"ref": pid + "_ask"}]}]}
+    return {"id": pid, "name": name, "position": r2(pos),
+            "components": [skel("pipe9"), {"type": "PipeController9Pipes"}, looks],
+            "children": [
+                {"id": pid + "_body", "name": "Tube", "position": [0, 0], "active": False, "components": [],
+                 "children": [deco("TubeBody", (0, 0.75), "Rect", (1.1, 1.5), "#4F6D7A", 2),
+                              deco("TubeRim", (0, 0.05), "Rect", (1.4, 0.35), "#6F8F9C", 3),
+                              deco("TubeMouth", (0, -0.05), "Circle", (0.9, 0.3), "#10202F", 4)]},
+                {"id": pid + "_ask", "name": "Question", "position": [0, 0.8], "active": False,
+                 "components": [sprite("Circle", (0.75, 0.75), WHITE, 6, "?", DARK_TEXT, 0.55)]},
+                {"id": pid + "_ring", "name": "Chosen", "position": [0, 0.05], "active": False,
+                 "components": [sprite("Rect", (1.6, 0.5), GOOD, 2)]},
+                {"name": "collider", "layer": "UserCollider", "position": [0, 0.55],
+                 "components": [{"type": "BoxCollider2D", "size": [1.5, 1.8], "isTrigger": True}]}]}
+
+
+def level_ninepipes():
+    columns = [-3.0, 0.0]
+    rows = [4.4, 1.9, -0.6]
+    pipes, right = [], []
+    n = 1
+    for y in rows:
+        for x in columns:
+            pipes.append(pipe(n, (x, y)))
+            n += 1
+        right.append(pipe(n, (-1.5, y)))
+        n += 1
+    order = [1, 2, 3, 4, 5, 6, 7, 8, 9]
+    weeds = [deco("Weed%d" % i, (x, -6.2), "Rect", (0.3, h), "#2E7D4F", -5) for i, (x, h) in
+             enumerate([(-12.4, 2.4), (-10.6, 1.6), (-8.2, 2.8), (-6.4, 1.8), (-4.0, 2.2), (3.8, 1.6)])]
+    content = [background(24.0, 19.2, -4.5), deco("Sand", (-4.5, -7.4), "Rect", (19.2, 1.6), "#8A7A55", -6)] + weeds + \
+        [p for p in pipes] + \
+        [{"id": "rightgroup", "name": "RightGroup", "position": [4.5, 0], "components": [], "children": right},
+         {"id": "p1", "name": "IntroStart", "position": [-9.0, -3.6], "components": []},
+         {"id": "p2", "name": "IntroEnd", "position": [0, 0], "components": []},
+         {"id": "hero", "name": "Hero", "position": [-9.0, -3.6], "components": [skel("fish_hero")],
+          "children": [look("hero_look", name="HeroLook")]},
+         hint("Tap a pipe: the fish swims into it", (0, 6.6))]
+    pipe_refs = [{"ref": "pipe%d" % i} for i in order]
+    hand = {"id": "hand", "name": "TutorialHand", "position": [0, 0], "components": [{"type": "TutorialHand", "skeletonHand": {"ref": "handskeleton"}}],
+            "children": [{"id": "handskeleton", "name": "HandSkeleton", "active": False,
+                          "components": [skel("tutorial_hand"), sprite("Circle", (0.8, 0.8), WHITE, 30, "tap", DARK_TEXT, 0.3)]}]}
+    objects = [
+        camera((-9.0, 0)),
+        level_settings(),
+        {"id": "processor", "name": "LevelProcessor", "position": [0, 0],
+         "components": [{"type": "LevelProcessor9Pipes", "Hero": {"ref": "hero"}, "p1": {"ref": "p1"}, "p2": {"ref": "p2"},
+                         "camera": {"ref": "cam"}, "tutorial": {"ref": "tutorial"}, "rightGroup": {"ref": "rightgroup"},
+                         "moveXCurve": {"keys": [[0, 0], [0.5, 0.8], [1, 1]]}, "moveYCurve": {"keys": [[0, 0], [0.5, 0.35], [1, 1]]},
+                         "pipes": pipe_refs}],
+         "children": [{"name": "Content", "position": [0, 0], "components": [], "children": content}]},
+        hand,
+        {"id": "tutorial", "name": "PipesTutorial", "position": [0, 0],
+         "components": [{"type": "LevelTutorialController9Pipes", "_hand": {"ref": "hand"},
+                         "_clickTimer": {"timeToEvent": {"min": 2.5, "max": 3.5}}}]},
+        {"name": "UserHandler", "position": [0, 0], "components": [{"type": "UserHandler9Pipes", "level": {"ref": "processor"}}]},
+    ]
+    write("scenes/level_ninepipes.json", scene(
+        "Nine pipes: the camera swims in with the hero, nine pipes pop up and take turns asking; any tapped pipe takes the hero in.", objects))
+
+
+level_ninepipes()
+
+
+# --- Danger levels ----------------------------------------------------------------------------------
+def door(did, pos, height, collider=False):
+    """A door: a grey panel with a lock plate that swings aside when it opens."""
+    comps = [skel("door"), {"type": "SkeletonClipLooks", "looks": [
+        {"clip": "idle_close", "show": [{"ref": did + "_shut"}], "hide": [{"ref": did + "_open"}]},
+        {"clip": "opening", "show": [{"ref": did + "_open"}], "hide": [{"ref": did + "_shut"}]},
+        {"clip": "idle_open", "show": [{"ref": did + "_open"}], "hide": [{"ref": did + "_shut"}]}]}]
+    if collider:
+        comps.insert(0, {"type": "BoxCollider2D", "size": [0.5, height]})
+    return {"id": did, "name": "Door", "position": r2(pos), "components": comps, "children": [
+        {"id": did + "_shut", "name": "DoorShut", "position": [0, 0], "components": [sprite("Rect", (0.5, height), "#55606E", 2)],
+         "children": [deco("DoorBand%d" % i, (0, (i - 1) * height / 3), "Rect", (0.5, 0.1), "#3A424D", 3) for i in range(3)]},
+        {"id": did + "_open", "name": "DoorOpen", "position": [0.55, height / 2 - 0.1], "active": False,
+         "components": [sprite("Rect", (0.9, 0.2), "#55606E", 2)]},
+        deco("ExitSign", (0.4, height / 2 + 0.4), "Rect", (1.1, 0.45), GOOD, 2, label="EXIT", label_color=WHITE, label_size=0.28)]}
+
+
+def skeleton_fish(fid, name, tag, pos, skeleton_data, prefix):
+    """A fish driven through its skeleton: the skeleton, body, colliders and detector on one object."""
+    return {"id": fid, "name": name, "tag": tag, "layer": "Fish", "position": r2(pos),
+            "components": [skel(skeleton_data), {"type": "Rigidbody2D", "bodyType": 1},
+                           {"type": "CircleCollider2D", "radius": 0.45, "isTrigger": True},
+                           {"type": "DeathFishDetector", "lifeCollider": {"ref": fid}, "ashCollider": {"ref": fid + "_ash"}}],
+            "children": [{"id": fid + "_ash", "name": name + "Ash", "position": [0, 0],
+                          "components": [{"type": "CircleCollider2D", "radius": 0.36, "enabled": False}]},
+                         look(prefix, name=name + "Look")]}
+
+
+def level_dangerfugu():
+    Y = 2.0
+    hero_y, girl_y, floor_y, ceil_y = -3.0 + Y, -4.6 + Y, -5.55 + Y, -1.45 + Y
+    jet_x, jet_y = 1.8, -5.1 + Y
+    stripes = [deco("Stream%d" % i, ((i - 1) * 0.55, 1.7), "Rect", (0.16, 3.0), [0.5, 0.86, 1.0, 0.55], 4) for i in range(3)]
+    jet = {"id": "jet", "name": "JetPipe", "tag": "jet", "position": [jet_x, round(jet_y, 3)],
+           "components": [skel("jet"), {"type": "BoxCollider2D", "size": [1.8, 3.5], "offset": [0, 1.75], "isTrigger": True},
+                          {"type": "JetPipeController", "target": {"ref": "jettarget"}},
+                          {"type": "SkeletonClipLooks", "looks": [
+                              {"clip": "jet_on", "show": [{"ref": "stream"}]},
+                              {"clip": "jet_off", "hide": [{"ref": "stream"}]}]}],
+           "children": [deco("JetTube", (0, -1.75), "Rect", (1.1, 3.5), "#6C7A89", 15),
+                        deco("JetRim", (0, -0.05), "Rect", (1.4, 0.3), "#8694A3", 16),
+                        deco("JetMouth", (0, 0.1), "Circle", (0.9, 0.25), "#10202F", 4),
+                        {"id": "stream", "name": "Stream", "position": [0, 0], "components": [], "children": stripes},
+                        {"id": "jettarget", "name": "JetMouthPlug", "position": [0, 0.35], "components": []}]}
+    fugu = {"id": "fugu", "name": "PufferFish", "tag": "fugu", "position": [jet_x, round(ceil_y + 0.6, 3)],
+            "components": [{"type": "Rigidbody2D", "bodyType": 0, "mass": 1.0},
+                           {"type": "CircleCollider2D", "radius": 0.45, "friction": 0.3},
+                           {"type": "FuguFish", "startPosition": {"ref": "fugustart"}}],
+            "children": [look("fugu_look", [skel("fugu")], name="PufferLook")]}
     content = [
         background(),
-        # The corridor of the wreck: floor and ceiling, open on the right.
-        box("Floor", (0, floor_y - 0.15), (9.6, 0.3)),
-        box("CeilingLeft", (-3.5, ceil_y), (2.2, 0.3)),
-        box("CeilingMid", (-0.7, ceil_y), (0.7, 0.3)),
-        box("CeilingRight", (3.2, ceil_y), (3.4, 0.3)),
-        # The hero's chute and the crab's chute above the corridor.
-        box("HeroChuteL", (-2.55, -1.1), (0.3, 2.4)),
-        box("HeroChuteR", (-1.05, -1.4), (0.3, 1.8)),
-        box("CrabChuteL", (-0.5, -0.95), (0.3, 2.7)),
-        box("CrabChuteR", (1.55, -0.6), (0.3, 3.4)),
-        # The cup that holds the stone, and the ramp down to the hero's chute.
-        box("CupRight", (1.7, 2.0), (0.3, 2.2)),
-        segment("Ramp", (-0.6, 0.62), (-1.15, 0.4)),
-        box("RampLip", (-2.7, 0.6), (0.3, 1.2)),
-        pin("Handle01", (0.75, 1.0), 1.9, 12, +1, "1", "gate1"),
-        pin("Handle03", (-0.45, 1.85), 1.5, 90, +1, "3", "gate3"),
-        instance("props/big_stone", "BigStone", (0.35, 1.7), "stone"),
-        pin("Handle02", (-0.9, -3.73), 2.55, 90, -1, "2", "gate2"),
-        path("heropath", "HeroPath", [(-3.5, -4.3), (-1.8, -4.3), (1.6, -4.3), (5.8, -4.3)]),
-        hero_at((-3.5, -4.3), "heropath"),
-        path("crabpath", "CrabPath", [(0.7, -4.45), (-2.4, -4.45)]),
-        instance("characters/crab", "CrabThief", (0.7, -4.45), "crab", [{"type": "CrabThief", "navigation": {"ref": "crabpath"}}]),
-        baloon((-2.9, -3.2)),
-        exit_sign((3.6, -3.2)),
-        *tutorial([("gate1", (1.9, 0.95), False), ("gate2", (-0.9, -5.4), False)]),
+        wall("Floor", (0, floor_y), (8.9, 0.3)),
+        wall("CeilingLeft", (-1.85, ceil_y), (5.2, 0.3)),
+        wall("CeilingRight", (3.6, ceil_y), (1.8, 0.3)),
+        wall("WallLeft", (-4.45, -1.5 + Y), (0.3, 8.0)),
+        wall("ChamberLeft", (0.75, ceil_y + 1.5), (0.3, 2.7)),
+        wall("ChamberRight", (2.85, ceil_y + 1.5), (0.3, 2.7)),
+        wall("ChamberTop", (1.8, ceil_y + 2.75), (2.4, 0.3)),
+        {"id": "fugustart", "name": "PufferStart", "position": [jet_x, round(ceil_y + 0.6, 3)], "components": []},
+        fugu,
+        gate(1, (jet_x, ceil_y), 1.8),
+        gate(2, (-1.4, (floor_y + ceil_y) / 2), ceil_y - floor_y - 0.3, vertical=True),
+        jet,
+        door("door", (3.6, (floor_y + ceil_y) / 2), ceil_y - floor_y - 0.3),
+        path("heropath", "HeroPath", "ExitPathNavigation", [(-3.0, hero_y), (3.0, hero_y), (6.2, hero_y)]),
+        path("girlpath", "GirlPath", "ExitPathNavigation", [(-3.0, girl_y), (3.0, girl_y), (6.2, girl_y)]),
+        skeleton_fish("hero", "FishHero", "hero", (-3.0, hero_y), "fish_hero", "hero_look"),
+        skeleton_fish("girl", "FishGirl", "Untagged", (-3.0, girl_y), "fish_girl", "girl_look"),
+        baloon((-2.6, hero_y + 1.1)),
+        hint("Free both fish. Careful: the jet sucks them in!"),
     ]
-    scene("level_boatcrash",
-          "Boat crash: the crab thief blocks the corridor. Open gate 1 so that the stone falls on the crab, then pull pin 2 "
-          "and the hero swims out. Pin 2 first lets the crab reach the hero; pin 3 rolls the stone onto the hero.",
-          [camera(), level_settings(),
-           processor("LevelProcessorBoatCrash", {"fishHero": {"ref": "hero"}, "crabThief": {"ref": "crab"},
-                                                  "cameraMain": {"ref": "cam"}, "stoneHandler": {"ref": "gate1"}}, content),
-           handler(["gate1", "gate2", "gate3"])])
+    objects = [camera(), level_settings(),
+               processor({"type": "LevelProcessorDangerFugu", "skeletonDoor": {"ref": "door"}, "skeletonFish": {"ref": "hero"},
+                          "skeletonGirl": {"ref": "girl"}, "skeletonJet": {"ref": "jet"},
+                          "navigationFish": {"ref": "heropath"}, "navigationGirl": {"ref": "girlpath"}}, content),
+               handler([1, 2])]
+    write("scenes/level_dangerfugu.json", scene(
+        "Danger with a jet: open 1 first (the puffer fish drops into the jet and plugs it), then 2. Opening 2 while the jet blows sucks both fish in.",
+        objects))
 
 
-def level_boatcrash2():
-    ceil_y = -2.05
-    track_y = -2.3
-    # The crate covers the shaft's opening; dragged to the left it slides under the stone's chute
-    # and past the crab, and from there it stays open.
-    crate = {"id": "crate", "name": "Handle01", "layer": "UserCollider", "position": [3.05, track_y],
-             "components": [{"type": "BoxCollider2D", "size": [2.3, 0.5]},
-                            sprite("Rect", (2.3, 0.5), HANDLE, 8),
-                            {"type": "MovablePinValve"}],
-             "children": [obj("Grip", (-0.85, 0), [sprite("Circle", (0.62, 0.62), GRIP, 9, "1", DARK, 0.3)]),
-                          part("BandA", (0.3, 0), "Rect", (0.08, 0.5), "#5E3B22", 9),
-                          part("BandB", (0.8, 0), "Rect", (0.08, 0.5), "#5E3B22", 9)]}
-    slider = {"id": "slider", "name": "CrateSlider", "position": [0, 0],
-              "components": [{"type": "UserMovableValve", "startPoint": {"ref": "cratestart"}, "endPoint": {"ref": "crateend"},
-                              "slider": {"ref": "crate"}}],
-              "children": [obj("CrateTrack", (1.4, track_y), [sprite("Rect", (3.3, 0.1), "#FFFFFF38", 7)]),
-                           point("cratestart", "CrateStart", (3.05, track_y)),
-                           obj("CrateEnd", (-0.25, track_y), [sprite("Circle", (0.22, 0.22), "#FFFFFF60", 7)], id="crateend"),
-                           crate]}
+level_dangerfugu()
+
+
+def tank(name, x0, x1, y0, y1, bottom_gate=None):
+    """Walls of a tank (left, right, and a top lip); its floor is a gate when one is given."""
+    parts = [wall(name + "Left", (x0 - 0.15, (y0 + y1) / 2), (0.3, y1 - y0)),
+             wall(name + "Right", (x1 + 0.15, (y0 + y1) / 2), (0.3, y1 - y0))]
+    if bottom_gate:
+        parts.append(bottom_gate)
+    return parts
+
+
+def level_dangershark():
+    floor_y, row = -3.6, -2.9
+    cut_y = 24.0
+    shark = {"name": "CutShark", "position": [2.0, cut_y + 1.2],
+             "components": [{"type": "SkeletonClipLooks", "skeleton": {"ref": "cutscene"}, "bone": "shark"}],
+             "children": [deco("SharkBody", (0, 0), "Circle", (3.2, 1.3), "#7F8C8D", 10),
+                          deco("SharkFin", (-0.2, 0.75), "Rect", (0.6, 0.6), "#7F8C8D", 9, rot=45),
+                          deco("SharkTail", (-1.7, 0), "Rect", (0.8, 0.8), "#7F8C8D", 9, rot=45),
+                          deco("SharkTeeth", (1.25, -0.2), "Rect", (0.5, 0.12), WHITE, 11),
+                          deco("SharkEye", (0.9, 0.25), "Circle", (0.22, 0.22), BLACK, 11)]}
+
+    def follower(name, bone, pos, prefab):
+        return {"name": name, "position": r2(pos),
+                "components": [{"type": "SkeletonClipLooks", "skeleton": {"ref": "cutscene"}, "bone": bone}],
+                "children": [look(prefab, name=name + "Look")]}
+    cut_view = {"id": "cutview", "name": "CutSceneView", "position": [0, 0], "active": False, "components": [], "children": [
+        {"id": "cutcam", "name": "CutSceneCamera", "position": [0, cut_y],
+         "components": [{"type": "Camera", "orthographicSize": 8, "backgroundColor": "#14233A"}]},
+        deco("CutBackground", (0, cut_y), "Rect", (9.2, 16.4), BACKGROUND, -10),
+        deco("CutSand", (0, cut_y - 3.2), "Rect", (9.2, 1.0), "#8A7A55", -6),
+        hint("A shark! The fish hide in a room of lava...", (0, cut_y + 6.6))]}
+    cut = {"id": "cutscene", "name": "CutScene", "position": [0, 0], "active": False, "components": [skel("danger_cutscene")],
+           "children": [follower("CutHero", "hero", (-0.6, cut_y - 1.4), "hero_look"),
+                        follower("CutGirl", "girl", (-1.8, cut_y - 2.2), "girl_look"), shark]}
     content = [
         background(),
-        box("Floor", (0, -5.15), (9.6, 0.3)),
-        box("CeilingLeft", (-3.1, ceil_y), (3.2, 0.3)),
-        # The shaft up to the exit, on the right.
-        box("ShaftLeft", (1.95, 0.6), (0.3, 5.3)),
-        box("ShaftRight", (4.35, -0.15), (0.3, 3.8)),
-        box("ShaftTop", (3.3, 3.4), (2.9, 0.3)),
-        # The stone's chute above the crab, its floor held by pin 2.
-        box("ChuteLeft", (-0.45, 0.35), (0.3, 3.9)),
-        box("ChuteRight", (1.15, 0.35), (0.3, 3.9)),
-        pin("Handle02", (0.35, 0.75), 1.6, 0, -1, "2", "gate2"),
-        instance("props/big_stone", "BigStone", (0.35, 1.35), "stone"),
-        slider,
-        path("heropath", "HeroPath", [(-3.5, -4.3), (3.15, -4.3), (3.15, 2.6), (5.8, 2.6)], "ExitPathNavigation"),
-        hero_at((-3.5, -4.3), "heropath"),
-        path("crabpath", "CrabPath", [(0.35, -4.45)], "FreePointPathNavigation"),
-        instance("characters/crab", "CrabThief", (0.35, -4.45), "crab", [{"type": "CrabThief", "navigation": {"ref": "crabpath"}}]),
-        baloon((-2.9, -3.2)),
-        exit_sign((3.7, 4.1)),
-        *tutorial([("gate2", (-1.15, 0.75), False), ("slider", (2.2, track_y), True)]),
+        wall("Floor", (0, floor_y), (8.9, 0.3)),
+        wall("WallLeft", (-4.45, 0.0), (0.3, 7.5)),
+        wall("WallRight", (4.45, 2.0), (0.3, 3.4)),
+        wall("BasinLeft", (-1.5, -2.85), (0.25, 1.2)),
+        wall("BasinRight", (1.5, -2.85), (0.25, 1.2)),
+        fluid("basinlava", "BasinLava", (0, -2.9), "lavadrop", "dangershark_basin", (-1.2, 1.2, -3.25, -2.55)),
+    ] + tank("WaterTank", -1.35, 1.35, 0.3, 2.9, gate(1, (0, 0.15), 3.0)) + [
+        fluid("water", "Water", (0, 1.5), "waterdrop", "dangershark_water", (-1.15, 1.15, 0.55, 2.3)),
+    ] + tank("LavaTank", -4.2, -1.9, 0.3, 2.4, gate(2, (-3.05, 0.15), 2.6)) + [
+        fluid("lava", "Lava", (-3.0, 1.2), "lavadrop", "dangershark_lava", (-3.95, -2.15, 0.55, 1.7)),
+        stone_spawner(30),
+        door("door", (3.6, -1.6), 3.7, collider=True),
+        {"id": "startfish", "name": "StartFish", "position": [-3.3, row], "components": []},
+        {"id": "startgirl", "name": "StartGirl", "position": [-2.3, row], "components": []},
+        {"id": "endfish", "name": "EndFish", "position": [6.2, -0.2], "components": []},
+        {"id": "endgirl", "name": "EndGirl", "position": [6.2, -1.0], "components": []},
+        skeleton_fish("hero", "FishHero", "hero", (-3.3, row), "fish_hero", "hero_look"),
+        skeleton_fish("girl", "FishGirl", "Untagged", (-2.3, row), "fish_girl", "girl_look"),
+        baloon((-2.4, -1.6)),
+        hint("Cool the lava so both fish can swim out"),
     ]
-    scene("level_boatcrash2",
-          "Boat crash with the crate: drop the stone on the crab (pin 2), then drag the crate under the ceiling to the left "
-          "and the hero swims up and out. Dragging the crate first sends the hero into the crab.",
-          [camera(), level_settings(),
-           processor("LevelProcessorBoatCrash2", {"fishHero": {"ref": "hero"}, "crabThief": {"ref": "crab"},
-                                                   "cameraMain": {"ref": "cam"}, "movableValve": {"ref": "slider"}}, content),
-           handler(["gate2"])])
+    objects = [
+        {"id": "cameras", "name": "Cameras", "position": [0, 0], "components": [], "children": [camera()]},
+        level_settings(),
+        processor({"type": "LevelProcessorDangerShark", "camerasRoot": {"ref": "cameras"}, "cameraStart": {"ref": "cutcam"},
+                   "skeletonStartAnimation": {"ref": "cutscene"}, "skeletonDoor": {"ref": "door"},
+                   "skeletonFish": {"ref": "hero"}, "skeletonGirl": {"ref": "girl"},
+                   "startPositionFish": {"ref": "startfish"}, "startPositionGirl": {"ref": "startgirl"},
+                   "endPositionFish": {"ref": "endfish"}, "endPositionGirl": {"ref": "endgirl"}}, content),
+        cut_view, cut,
+        handler([1, 2])]
+    write("scenes/level_dangershark.json", scene(
+        "Danger with an opening scene: open 1 (water cools the lava in front of the fish), and the door opens. Opening 2 pours lava on the fish.",
+        objects))
 
 
-def level_fieldcross():
-    fields = {"Start": (-2.7, 0.0), "Top": (0.0, 3.0), "Bottom": (0.0, -3.0), "Right": (2.7, 0.0)}
-    pts = {
-        "startPositionFish": ("StartPointFish", (-2.6, 0.25)), "startPositionGirl": ("StartPointGirl", (-3.3, -0.35)),
-        "topPositionFish": ("TopPointFish", (-0.25, 3.2)), "topPositionGirl": ("TopPointGirl", (-0.85, 2.65)),
-        "topPositionShark": ("TopPointShark", (0.55, 3.25)),
-        "bottomPositionFish": ("BottomPointFish", (-0.25, -2.8)), "bottomPositionGirl": ("BottomPointGirl", (-0.85, -3.35)),
-        "bottomPositionShark": ("BottomPointShark", (0.55, -2.75)),
-        "rightPositionFish": ("RightPointFish", (2.6, 0.0)), "rightPositionGirl": ("RightPointGirl", (2.0, -0.3)),
-        "rightPositionShark": ("RightPointShark", (3.0, 0.15)),
-        "startPositionShark": ("SharkEntry", (6.2, 0.15)), "exitPosition": ("Exit", (6.2, 0.7)),
-    }
-    discs = [part(f"Field{n}", c, "Circle", (2.7, 2.5), PANEL, -5) for n, c in fields.items()]
-    pipes = []
-    for a, b in (("Start", "Top"), ("Start", "Bottom"), ("Top", "Right"), ("Bottom", "Right")):
-        (ax, ay), (bx, by) = fields[a], fields[b]
-        ang = math.degrees(math.atan2(by - ay, bx - ax))
-        pipes.append(part(f"Pipe{a}{b}", ((ax + bx) / 2, (ay + by) / 2), "Rect", (2.2, 1.0), PANEL, -6, r(ang)))
-    content = [
-        background(), *discs, *pipes,
-        # The pins across the four passages, their grips on the outside of the board.
-        pin("Handle01", (-1.35, 1.5), 1.7, -42, -1, "1", "gate1"),
-        pin("Handle02", (-1.35, -1.5), 1.7, 42, -1, "2", "gate2"),
-        pin("Handle03", (1.35, 1.5), 1.7, 42, +1, "3", "gate3"),
-        pin("Handle04", (1.35, -1.5), 1.7, -42, +1, "4", "gate4"),
-        # The finish field's bowl holds the lava that the tank above it lets fall.
-        box("BowlFloor", (2.75, -1.15), (2.5, 0.25)),
-        box("BowlLeft", (1.55, -0.8), (0.25, 0.7)),
-        box("BowlRight", (3.95, -0.7), (0.25, 0.9)),
-        box("TankLeft", (1.9, 3.45), (0.25, 1.5)),
-        box("TankRight", (3.6, 3.45), (0.25, 1.5)),
-        box("TankLid", (2.75, 4.25), (1.95, 0.25)),
-        pin("Handle05", (2.75, 2.78), 1.5, 0, +1, "5", "gate5"),
-        fluid("Lava", "lava", (2.75, 3.3), "fluids/lavadrop", "fieldcross_lava", grid(2.15, 3.35, 3.05, 3, 0.38)),
-        *[point(k, n, pos) for k, (n, pos) in pts.items()],
-        instance("characters/hero", "Hero", pts["startPositionFish"][1], "hero"),
-        instance("characters/girl", "Girl", pts["startPositionGirl"][1], "girl"),
-        instance("characters/shark", "Shark", pts["startPositionShark"][1], "shark", scale=(-1, 1)),
-        baloon((-2.3, 1.35)),
-        exit_sign((3.9, 1.6)),
-        *tutorial([("gate5", (3.6, 2.78), False), ("gate1", (-2.2, 2.3), False), ("gate3", (2.2, 2.3), False)]),
-    ]
-    fields_ref = {k: {"ref": k} for k in pts}
-    story = obj("PostStory", (0, 0), [{"type": "PostStoryProjector", "animationName": "together"}], [
-        obj("StorySkeleton", (0, 0), [{"type": "SkeletonAnimation", "skeletonData": "skeletons/story_together"},
-                                      sprite("Rect", (9.4, 17.0), PANEL, 100)], [
-            part("Heart1", (-0.25, 1.9), "Circle", (0.9, 0.9), DANGER, 101),
-            part("Heart2", (0.25, 1.9), "Circle", (0.9, 0.9), DANGER, 101),
-            part("Heart3", (0, 1.55), "Rect", (0.9, 0.9), DANGER, 101, 45),
-            part("Hero", (-0.8, 0), "Circle", (1.5, 1.0), HERO, 102),
-            part("HeroEye", (-0.45, 0.15), "Circle", (0.3, 0.3), "#FFFFFF", 103),
-            part("Girl", (0.8, 0), "Circle", (1.35, 0.9), GIRL, 102),
-            part("GirlEye", (0.5, 0.12), "Circle", (0.28, 0.28), "#FFFFFF", 103),
-            obj("Caption", (0, -1.8), [text("Together again!", 103, "#FFFFFF", 0.5)])])])
-    scene("level_fieldcross",
-          "Field crossing: the hero (with the girl) must reach the right field, which the shark holds. Lava from tank 5 "
-          "kills the shark (and then lava no longer hurts the fish); then pins 1 and 3 open the way. Meeting the shark fails.",
-          [camera(), level_settings(),
-           processor("LevelProcessorRussianCross", {"skeletonFish": {"ref": "hero"}, "skeletonGirl": {"ref": "girl"},
-                                                    "skeletonShark": {"ref": "shark"}, "lavaSpawner": {"ref": "lava"}, **fields_ref},
-                     content),
-           story,
-           handler(["gate1", "gate2", "gate3", "gate4", "gate5"])])
+level_dangershark()
 
 
-def shark_meat_common(old):
-    """From left to right in the middle: the meat's cup above the feeding trough, the lava tank
-    above the trough, the shark's cave with its shaft down to the hero's corridor."""
-    suffix = "old" if old else ""
+# --- Piranha crossing -------------------------------------------------------------------------------
+def piranha(pid, pos, nav, custom=(), flip=True, nav_kind=None, tag="pirania"):
+    fields = {"customNavigation": [{"ref": c} for c in custom]} if custom else None
+    return actor(pid, "Piranha", tag, pos, "FishPirania", nav, "piranha_look", "piranha", radius=0.5, flip=flip, fish_fields=fields)
+
+
+def hero(pos, nav, extra=(), name="FishHero", aid="hero"):
+    return actor(aid, name, "hero", pos, "FishHero", nav, "hero_look", "fish_hero", extra=extra)
+
+
+def girl(pos, nav):
+    return actor("girl", "FishGirl", "Untagged", pos, "FishGirl", nav, "girl_look", "fish_girl")
+
+
+def level_piraniacross():
+    row = -4.6
+    den_y = 4.3
     content = [
         background(),
-        # The hero's corridor at the bottom; the shark's shaft opens into it on the right.
-        box("Floor", (0, -5.35), (9.6, 0.3)),
-        box("CorridorCeiling", (-1.45, -3.3), (6.3, 0.3)),
-        box("CorridorCeilingRight", (4.35, -3.3), (0.7, 0.3)),
-        pin("Handle03", (-0.9, -4.28), 1.85, 90, -1, "3", "gate3"),
-        # The cave and the shaft; pin 2 is the cave's floor.
-        box("CaveTop", (3.0, 3.65), (3.2, 0.3)),
-        box("ShaftLeft", (1.65, -0.85), (0.3, 4.8)),
-        box("ShaftRight", (3.95, -0.85), (0.3, 4.8)),
-        pin("Handle02", (2.8, 1.6), 2.1, 0, +1, "2", "gate2"),
-        # The meat's cup: pin 1 is its floor.
-        box("CupLeft", (-3.05, 4.0), (0.25, 1.5)),
-        pin("Handle01", (-2.15, 3.35), 1.6, 0, -1, "1", "gate1"),
-        instance("props/meat", "Meat", (-2.15, 3.75), "meat"),
-        # The trough where the shark eats, with the zone the meat must reach; pin 4 is a trapdoor
-        # over a pit of lava.
-        box("TroughLeft", (-3.1, 1.15), (0.2, 1.2)),
-        pin("Handle04", (-2.15, 0.65), 1.75, 0, -1, "4", "gate4"),
-        box("TroughFloor", (0.05, 0.65), (2.7, 0.25)),
-        box("TroughRight", (1.45, 1.15), (0.2, 1.2)),
-        obj("MeatZone", (-0.8, 1.15), [{"type": "BoxCollider2D", "size": [4.1, 0.8], "isTrigger": True}, {"type": "MeatDetector"}], id="meatzone"),
-        box("PitFloor", (-2.15, -0.75), (2.1, 0.25)),
-        box("PitLeft", (-3.1, -0.1), (0.2, 1.3)),
-        box("PitRight", (-1.2, -0.1), (0.2, 1.3)),
-        fluid("PitLava", "pitlava", (-2.15, -0.4), "fluids/lavadrop", "sharkmeat_pit" + suffix, grid(-2.85, -1.45, -0.45, 2, 0.36)),
-        # The lava tank above the trough.
-        box("TankLeft", (-1.4, 3.35), (0.2, 1.9)),
-        box("TankRight", (1.0, 3.35), (0.2, 1.9)),
-        fluid("Lava", "lava", (-0.2, 3.1), "fluids/lavadrop", "sharkmeat_tank" + suffix, grid(-1.05, 0.7, 2.85, 3, 0.36)),
-        # The hero and the shark, and the shark's reach at the bottom of its shaft.
-        path("heropath", "HeroPath", [(-3.4, -4.4), (5.8, -4.4)], "ExitPathNavigation"),
-        instance("characters/hero", "FishHero", (-3.4, -4.4), "hero", [{"type": "FishHero", "navigation": {"ref": "heropath"}}]),
-        path("sharkpath", "SharkPath", [(2.8, 2.45), (1.3, 1.75), (-1.0, 1.3)], "ExitPathNavigation"),
-        instance("characters/shark", "FishShark", (2.8, 2.45), "shark", [{"type": "FishShark", "navigation": {"ref": "sharkpath"}}],
-                 scale=(-1, 1)),
-        obj("SharkReach", (2.8, -4.4), [{"type": "CircleCollider2D", "radius": 0.9, "isTrigger": True}, {"type": "FishHeroDetector"}],
-            id="reach"),
-        point("bottom", "BottomSharkPosition", (2.8, -4.3)),
-        baloon((-2.9, -2.9)),
-        exit_sign((3.9, -2.7)),
+        wall("Floor", (0, row - 0.85), (8.9, 0.3)),
+        wall("CorridorTop", (-0.05, row + 1.1), (1.3, 0.3)),
+        wall("CorridorTopRight", (3.85, row + 1.1), (1.1, 0.3)),
+        wall("ChamberTop", (-3.55, row + 1.1), (0.9, 0.3)),
+        wall("WallLeft", (-4.45, 0), (0.3, 11.0)),
+        # The den on top and its two shafts down to the hero's corridor.
+        wall("DenTop", (0, den_y + 0.9), (6.8, 0.3)),
+        wall("DenFloorMiddle", (0, den_y - 0.85), (4.2, 0.3)),
+        wall("DenLeft", (-3.45, den_y), (0.3, 2.0)),
+        wall("DenRight", (3.45, den_y), (0.3, 2.0)),
+        wall("ShaftLeftOuter", (-3.45, 0.45), (0.3, 6.3)),
+        wall("ShaftLeftInner", (-1.75, 0.45), (0.3, 6.3)),
+        wall("ShaftRightInner", (1.75, 0.45), (0.3, 6.3)),
+        wall("ShaftRightOuter", (3.45, 0.45), (0.3, 6.3)),
+        gate(1, (-2.6, 2.2), 1.4),
+        gate(3, (-2.6, -0.6), 1.4),
+        gate(4, (2.6, 0.8), 1.4),
+        gate(2, (-1.3, row - 0.05), 1.5, vertical=True),
+        path("heropath", "HeroPath", "FreePointPathNavigation", [(-3.4, row), (5.8, row)]),
+        path("denpath", "DenPath", "FreePointPathNavigation", [(0.6, den_y)]),
+        path("attackleft", "AttackLeft", "FreePointPathNavigation", [(0.6, den_y), (-2.6, den_y), (-2.6, row + 0.2), (-2.9, row)]),
+        path("attackright", "AttackRight", "FreePointPathNavigation", [(0.6, den_y), (2.6, den_y), (2.6, row), (-2.6, row)]),
+        hero((-3.4, row), "heropath"),
+        piranha("piranha", (0.6, den_y), "denpath", custom=("attackleft", "attackright")),
+        baloon((-3.1, row + 2.0)),
+        hint("Get the fish past the piranha's den"),
     ]
-    return content
+    objects = [camera(), level_settings(), processor({"type": "LevelProcessorCityPiraniaCross"}, content), handler([1, 2, 3, 4])]
+    write("scenes/level_piraniacross.json", scene(
+        "Piranha crossing: 2 opens the hero's way. 1 with 3 opens the left shaft, 4 with 2 the right one: the piranha comes down and bites.",
+        objects))
 
 
-def level_sharkmeat():
-    content = shark_meat_common(False)
-    # The hatch: the tank's floor, hinged at its left end; the button, wired to it, swings it down.
-    content.insert(-2, obj("LavaHatch", (-1.3, 2.55), [], [box("HatchPlate", (1.1, 0), (2.2, 0.22), "#5A606E")], id="hatch"))
-    content.insert(-2, part("Wire", (1.15, 1.75), "Rect", (0.06, 1.6), DANGER, 3))
-    content.insert(-2, part("WireTop", (1.07, 2.55), "Rect", (0.2, 0.06), DANGER, 3))
-    content.insert(-2, instance("props/red_button", "RedButton", (1.0, 0.9), "button"))
-    content += tutorial([("gate1", (-3.4, 3.35), False), ("gate3", (-0.9, -5.5), False)])
-    scene("level_sharkmeat",
-          "Shark and meat: drop the meat into the trough (pin 1); the shark swims to it, presses the red button and the "
-          "lava hatch above swings open on it. Then open the exit (pin 3). Pin 2 lets the shark dash down to the hero; "
-          "pin 4 drops the meat into lava; the exit opened while the shark lives lets it see the hero.",
-          [camera(), level_settings(),
-           processor("LevelProcessorSharkAndMeat", {"redButton": {"ref": "button"}, "lavaLuk": {"ref": "hatch"},
-                                                    "meatDetector": {"ref": "meatzone"}, "heroDetector": {"ref": "reach"},
-                                                    "meat": {"ref": "meat"}, "bottomSharkPosition": {"ref": "bottom"}}, content),
-           handler(["gate1", "gate2", "gate3", "gate4"])])
+level_piraniacross()
 
 
-def level_sharkmeatold():
-    content = shark_meat_common(True)
-    # The tank's floor is a pin the player pulls; the girl waits beside the hero.
-    content.insert(-2, pin("Handle05", (-0.2, 2.55), 2.2, 0, +1, "5", "gate5"))
-    content.insert(-2, path("girlpath", "GirlPath", [(-2.15, -4.6)], "ExitPathNavigation"))
-    content.insert(-2, instance("characters/girl", "FishGirl", (-2.15, -4.6), "girl", [{"type": "FishGirl", "navigation": {"ref": "girlpath"}}]))
-    scene("level_sharkmeatold",
-          "Shark and meat, the older way: drop the meat (pin 1), let the lava fall on the eating shark (pin 5), then open "
-          "the exit (pin 3). Lava before the shark eats burns the meat; pin 2 lets the shark dash; pin 4 drops the meat into lava.",
-          [camera(), level_settings(),
-           processor("LevelProcessorSharkAndMeatOld", {"meatDetector": {"ref": "meatzone"}, "heroDetector": {"ref": "reach"},
-                                                       "meat": {"ref": "meat"}, "bottomSharkPosition": {"ref": "bottom"}}, content),
-           handler(["gate1", "gate2", "gate3", "gate4", "gate5"])])
-
-
-def level_smartphone():
-    story_layer = "BackGround"
-
-    def story_panel(name, oid, caption, extra):
-        return obj(name, (0, 0.5), [sprite("Rect", (8.2, 6.0), PANEL, 50)], [
-            obj("Text", (0, 2.0), [text(caption, 53, "#FFFFFF", 0.5)], layer=story_layer),
-            *extra], id=oid, active=False, layer=story_layer)
-
-    def bg(o):
-        o["layer"] = story_layer
-        for c in o.get("children", []):
-            bg(c)
-        return o
-
-    prolog = story_panel("Prolog", "prolog", "Where is my phone?", [
-        bg(part("Fish", (-1.2, -0.5), "Circle", (2.0, 1.3), HERO, 51)),
-        bg(part("Eye", (-0.7, -0.3), "Circle", (0.45, 0.45), "#FFFFFF", 52)),
-        bg(part("Ask", (1.6, 0.4), "Circle", (1.0, 1.0), "#FFFFFF", 52)),
-        bg(obj("AskMark", (1.6, 0.4), [text("?", 53, DARK, 0.7)]))])
-    epilog = story_panel("Epilog", "epilog", "Selfie time!", [
-        bg(part("Fish", (-1.0, -0.5), "Circle", (2.0, 1.3), HERO, 51)),
-        bg(part("Eye", (-0.5, -0.3), "Circle", (0.45, 0.45), "#FFFFFF", 52)),
-        bg(part("Phone", (0.9, -0.3), "Rect", (0.6, 1.0), DARK, 52)),
-        bg(part("Screen", (0.9, -0.25), "Rect", (0.45, 0.75), WATER_EDGE, 53)),
-        bg(part("Flash", (1.7, 0.7), "Circle", (0.5, 0.5), "#FFFFFF", 53))])
-    storyboard = obj("StoryBoard", (0, 0), [{"type": "SkeletonAnimation", "skeletonData": "skeletons/story_smartphone"},
-                                            {"type": "SkeletonLook", "looks": [{"match": "start", "show": refs("prolog")},
-                                                                               {"match": "end", "show": refs("epilog")}]}],
-                     [prolog, epilog], id="story", layer=story_layer)
-    phone = obj("Smartphone", (1.3, -1.2), [{"type": "CircleCollider2D", "radius": 0.35, "isTrigger": True},
-                                            sprite("Rect", (0.36, 0.6), DARK, 7)],
-                [part("Screen", (0, 0.02), "Rect", (0.26, 0.44), WATER_EDGE, 8)], id="phone", tag="smartphone")
-    content = [
-        bg(background()),
-        # The tunnel the hero climbs, from the bottom left to the door at the top right.
-        tunnel("TunnelA", (-4.7, -4.6), (-0.6, -4.6)),
-        tunnel("TunnelB", (-1.3, -5.3), (-1.3, -0.5)),
-        tunnel("TunnelC", (-2.0, -1.2), (2.0, -1.2)),
-        tunnel("TunnelD", (1.3, -1.9), (1.3, 2.9)),
-        tunnel("TunnelE", (0.6, 2.2), (4.7, 2.2)),
-        pin("Handle02", (-2.4, -4.6), 1.6, 90, -1, "2", "valve02"),
-        pin("Handle01", (0.0, -1.2), 1.6, 90, +1, "1", "valve01"),
-        pin("Handle03", (1.3, 0.6), 1.6, 0, +1, "3", "valve03"),
-        phone,
-        instance("props/door", "Door", (3.4, 2.25), "door"),
-        path("heropath", "HeroPath", [(-3.4, -4.6), (-1.3, -4.6), (-1.3, -1.2), (1.3, -1.2), (1.3, 2.2), (2.6, 2.2), (5.8, 2.2)]),
-        hero_at((-3.4, -4.6), "heropath"),
-        baloon((-2.8, -3.0)),
-        exit_sign((4.0, 3.9)),
-        *tutorial([("valve02", (-2.4, -5.7), False), ("valve01", (0.0, -0.1), False), ("valve03", (2.4, 0.6), False)]),
-    ]
-    scene("level_smartphone",
-          "Smartphone: the hero has lost its phone. Open the middle gate (2) first, then 1 and 3 (they only move once 2 is "
-          "open); the hero finds the phone, dances, and the door opens.",
-          [camera(), level_settings(),
-           processor("LevelProcessorSmartphone", {"fish": {"ref": "hero"}, "smartphone": {"ref": "phone"}, "skeletonDoor": {"ref": "door"}},
-                     content, extra=[{"type": "LevelStoryInSceneController", "mainCam": {"ref": "cam"}, "skeleton": {"ref": "story"}}]),
-           storyboard,
-           obj("UserHandler", (0, 0), [{"type": "SmartphoneCollidersHandler", "valve01": {"ref": "valve01"},
-                                        "valve02": {"ref": "valve02"}, "valve03": {"ref": "valve03"}}])])
-
-
-def stars():
-    """The stars that circle over a stunned piranha."""
-    return {"id": "stars", "name": "Stars", "position": [0, 0.62], "active": False,
-            "components": [{"type": "SkeletonAnimation", "skeletonData": "skeletons/stars"},
-                           {"type": "SkeletonLook", "looks": [{"match": "hide", "hide": refs("starparts")}]}],
-            "children": [obj("StarParts", (0, 0), [], [part(f"Star{i}", (i * 0.28 - 0.28, 0.05 * (i % 2)), "Circle", (0.18, 0.18), HERO, 16)
-                                                       for i in range(3)], id="starparts")]}
-
-
-def level_smartpirania():
+# --- Crossbow ---------------------------------------------------------------------------------------
+def level_arbalet():
+    row, floor_y = -4.6, -5.45
+    crab_x = 1.1
+    rope_len = 3.5
     content = [
         background(),
-        # The hero's room on the left; the door (pin 1) leads into the piranha's pit.
-        box("RoomFloor", (-2.6, -4.15), (3.9, 0.3)),
-        box("RoomCeiling", (-2.6, -0.25), (3.9, 0.3)),
-        pin("Handle01", (-0.65, -2.2), 3.6, 90, -1, "1", "gate1"),
-        # The pit: a drain under the piranha's home, a shelter on the right.
-        box("PitFloorLeft", (0.1, -4.15), (1.2, 0.3)),
-        box("PitFloorRight", (3.65, -4.15), (1.8, 0.3)),
-        box("ShelterRoof", (3.65, -1.85), (1.8, 0.25)),
-        box("DrainLeft", (0.85, -5.2), (0.2, 2.0)),
-        box("DrainRight", (2.85, -5.2), (0.2, 2.0)),
-        box("Basin", (1.85, -30.5), (6.0, 0.5)),
-        # Side by side right above the piranha's home: the lava tank (pin 2) and the water tank (pin 3).
-        box("LavaTankLeft", (0.95, 2.35), (0.2, 2.1)),
-        box("TankMiddle", (1.9, 2.35), (0.2, 2.1)),
-        box("WaterTankRight", (2.85, 2.35), (0.2, 2.1)),
-        pin("Handle02", (1.42, 1.25), 0.85, 0, -1, "2", "gate2"),
-        pin("Handle03", (2.38, 1.25), 0.85, 0, +1, "3", "gate3"),
-        fluid("Lava", "lava", (1.42, 2.0), "fluids/lavadrop", "smartpirania_lava", grid(1.22, 1.62, 1.58, 4, 0.36)),
-        fluid("Water", "water", (2.38, 2.0), "fluids/waterdrop", "smartpirania_water", grid(2.18, 2.58, 1.58, 4, 0.36)),
-        stone_spawner(),
-        # The piranha's senses: lava above it (the tank and where it falls), lava at home.
-        obj("LavaSenses", (1.42, 2.2), [{"type": "AvoidLavaDetector", "collTop": {"ref": "senseTop"}, "collHome": {"ref": "senseHome"}}], [
-            obj("SenseTop", (0, -1.4), [{"type": "BoxCollider2D", "size": [0.9, 4.4], "isTrigger": True}], id="senseTop"),
-            obj("SenseHome", (0.43, -4.2), [{"type": "BoxCollider2D", "size": [1.8, 1.4], "isTrigger": True}], id="senseHome")],
-            id="senses"),
-        point("home", "PiraniaHome", (1.85, -2.0)),
-        point("shelter", "PiraniaShelter", (3.7, -3.0)),
-        path("piraniapath", "PiraniaPath", [(1.85, -2.0), (-2.2, -2.0)], "TwoPointPathNavigation"),
-        instance("characters/piranha", "FishPirania", (1.85, -2.0), "pirania",
-                 [{"type": "FishPiraniaSmart", "navigation": {"ref": "piraniapath"}, "skeletonStars": {"ref": "stars"},
-                   "shelterPosition": {"ref": "shelter"}, "homePosition": {"ref": "home"}, "lavaDetector": {"ref": "senses"}}],
-                 [stars()], scale=(-1, 1)),
-        path("heropath", "HeroPath", [(-2.5, -2.2), (0.1, -3.3), (3.4, -3.3), (5.8, -3.3)], "ExitPathNavigation"),
-        instance("characters/hero", "FishHero", (-2.5, -2.2), "hero", [{"type": "FishHero", "navigation": {"ref": "heropath"}}]),
-        path("girlpath", "GirlPath", [(-3.5, -3.0)], "ExitPathNavigation"),
-        instance("characters/girl", "FishGirl", (-3.5, -3.0), "girl", [{"type": "FishGirl", "navigation": {"ref": "girlpath"}}]),
-        baloon((-2.0, -1.0)),
-        exit_sign((4.0, -1.2)),
-        *tutorial([("gate3", (3.3, 1.25), False), ("gate2", (0.5, 1.25), False), ("gate1", (-0.65, -4.6), False)]),
+        wall("FloorLeft", ((-4.6 + crab_x - 0.8) / 2, floor_y), (crab_x - 0.8 + 4.6, 0.3)),
+        wall("FloorRight", ((crab_x + 0.8 + 4.6) / 2, floor_y), (4.6 - crab_x - 0.8, 0.3)),
+        wall("PitLeft", (crab_x - 0.95, floor_y - 1.0), (0.3, 2.0)),
+        wall("PitRight", (crab_x + 0.95, floor_y - 1.0), (0.3, 2.0)),
+        wall("PitBottom", (crab_x, floor_y - 2.15), (2.2, 0.3)),
+        wall("CorridorTopLeft", ((-4.6 + crab_x - 1.1) / 2, row + 1.6), (crab_x - 1.1 + 4.6, 0.3)),
+        wall("CorridorTopRight", ((crab_x + 1.1 + 4.6) / 2, row + 1.6), (4.6 - crab_x - 1.1, 0.3)),
+        wall("WallLeft", (-4.45, -1.0), (0.3, 9.0)),
+        wall("Beam", (crab_x, 3.45), (3.4, 0.3)),
+        gate(4, (crab_x, floor_y), 1.6, extra_children=[]),
+        gate(3, (-1.7, row + 0.35), 2.2, vertical=True),
+        # What the ropes hold, and the ropes.
+        {"id": "ropeplane", "name": "RopePlane", "position": [crab_x, -0.35],
+         "components": [{"type": "BoxCollider2D", "size": [2.0, 0.25]}, sprite("Rect", (2.0, 0.25), GRIP, 2)]},
+        {"id": "lrope", "name": "RopeLeft", "position": [crab_x - 0.9, -0.35 + rope_len / 2], "components": [sprite("Rect", (0.08, rope_len), GRIP, 2)]},
+        {"id": "rrope", "name": "RopeRight", "position": [crab_x + 0.9, -0.35 + rope_len / 2], "components": [sprite("Rect", (0.08, rope_len), GRIP, 2)]},
+        {"id": "lropecut", "name": "RopeLeftCut", "position": [crab_x - 0.9, 2.7], "active": False, "components": [sprite("Rect", (0.08, 1.2), GRIP, 2)]},
+        {"id": "rropecut", "name": "RopeRightCut", "position": [crab_x + 0.9, 2.7], "active": False, "components": [sprite("Rect", (0.08, 1.2), GRIP, 2)]},
+        {"id": "bigstone", "name": "BigStone", "tag": "big_stone", "position": [crab_x, 0.35],
+         "components": [{"type": "Rigidbody2D", "bodyType": 0, "mass": 3.0}, {"type": "CircleCollider2D", "radius": 0.6, "friction": 0.5},
+                        sprite("Circle", (1.2, 1.2), STONE, 6), {"type": "BigStone"}]},
+        # The crossbow, pointing left at the ropes; its two pins hold the arrow.
+        deco("Bow", (4.33, 2.2), "Rect", (0.22, 1.8), "#8A5A33", 3),
+        {"id": "bowline", "name": "BowString", "position": [4.13, 2.2], "components": [], "children": [
+            deco("BowStringTop", (0, 0.45), "Rect", (0.05, 0.95), WHITE, 3, rot=-20),
+            deco("BowStringBottom", (0, -0.45), "Rect", (0.05, 0.95), WHITE, 3, rot=20)]},
+        {"id": "bowlinestraight", "name": "BowStringReleased", "position": [4.33, 2.2], "active": False,
+         "components": [sprite("Rect", (0.05, 1.8), WHITE, 3)]},
+        {"id": "arrow", "name": "Arrow", "position": [3.95, 2.2],
+         "components": [{"type": "Rigidbody2D", "bodyType": 0, "mass": 1.0, "gravityScale": 0.0}, sprite("Rect", (0.8, 0.08), WHITE, 4)],
+         "children": [deco("ArrowTip", (-0.4, 0), "Rect", (0.2, 0.2), STONE, 4, rot=45)]},
+        gate(1, (2.55, 2.2), 1.4, vertical=True),
+        gate(2, (3.25, 2.2), 1.4, vertical=True),
+        deco("Home", (4.1, row + 0.3), "Rect", (0.9, 1.5), "#4F7A5A", 0, label="HOME", label_color=WHITE, label_size=0.26),
+        path("heropath", "HeroPath", "FreePointPathNavigation", [(-3.5, row), (-2.4, row), (5.8, row)]),
+        path("crabpath", "CrabPath", "FreePointPathNavigation", [(crab_x, row - 0.1)]),
+        hero((-3.5, row), "heropath"),
+        actor("crab", "CrabThief", "crab_thief", (crab_x, row - 0.1), "CrabThief", "crabpath", "crab_look", "crab",
+              radius=0.5, flip=True, ash_active=True, detector_enabled=False),
+        baloon((-3.1, row + 1.0)),
+        hint("The crab guards the way home: deal with it first"),
     ]
-    scene("level_smartpirania",
-          "Smart piranha: water (pin 3) stuns the piranha, then lava (pin 2) kills it; once the lava has drained, the door "
-          "(pin 1) lets the hero out. Lava alone only sends it into its shelter, and the door while it lives lets it attack.",
-          [camera(), level_settings(),
-           processor("LevelProcessorSmartPirania", {}, content),
-           handler(["gate1", "gate2", "gate3"])])
+    objects = [camera(), level_settings(),
+               processor({"type": "LevelProcessorHomeArbalet", "cameraMain": {"ref": "cam"}, "fishHero": {"ref": "hero"},
+                          "crabThief": {"ref": "crab"}, "arbaletHandlers": [{"ref": "h1"}, {"ref": "h2"}],
+                          "pathHandlers": [{"ref": "h3"}], "pitHandlers": [{"ref": "h4"}],
+                          "lrope": {"ref": "lrope"}, "rrope": {"ref": "rrope"}, "ropePlane": {"ref": "ropeplane"},
+                          "lropeCut": {"ref": "lropecut"}, "rropeCut": {"ref": "rropecut"},
+                          "arbaletLine": {"ref": "bowline"}, "arbaletLineStraight": {"ref": "bowlinestraight"},
+                          "arrow": {"ref": "arrow"}}, content),
+               handler([1, 2, 3, 4])]
+    write("scenes/level_arbalet.json", scene(
+        "Crossbow: pull both pins (1, 2) and the arrow cuts the ropes, the stone falls on the crab; then open 3. Opening 3 while the crab lives fails; 4 drops the crab into a pit.",
+        objects))
 
 
-def piranha_with_sense(name, pos, oid, nav, scale=None):
-    return instance("characters/piranha", name, pos, oid, [{"type": "FishPirania", "navigation": {"ref": nav}}],
-                    [obj("Sense", (0, 0), [{"type": "CircleCollider2D", "radius": 0.55, "isTrigger": True}, {"type": "EnemyDetector"}],
-                         tag="pirania")], scale=scale)
+level_arbalet()
 
 
-def level_twopirania_key():
+# --- Key and arc ------------------------------------------------------------------------------------
+def slope(name, a, b, thick=0.25, color=WALL):
+    (x0, y0), (x1, y1) = a, b
+    length = math.hypot(x1 - x0, y1 - y0)
+    angle = math.degrees(math.atan2(y1 - y0, x1 - x0))
+    return wall(name, ((x0 + x1) / 2, (y0 + y1) / 2), (round(length, 3), thick), rot=round(angle, 2), color=color)
+
+
+def key_shape(order=8):
+    return [deco("KeyBit", (0.2, -0.06), "Rect", (0.12, 0.14), "#8A6A00", order + 1),
+            deco("KeyHead", (-0.28, 0), "Circle", (0.32, 0.32), "#E0A800", order)]
+
+
+def level_keyarc():
+    row, floor_y = -5.0, -5.75
+    px, py = 0.8, 0.7
+    arm_len = 2.8
+    # The pin sits on the pivot and holds the turning arm, so a touch on the arm reaches the pin too.
+    arc = {"id": "arc", "name": "ArcValve", "position": [px, py],
+           "components": [{"type": "UserRoundMovableValve", "startAngle": -20, "endAngle": 20, "pivot": {"ref": "armpivot"}}],
+           "children": [
+               {"name": "ArcPin", "position": [0, 0], "components": [{"type": "CircleCollider2D", "radius": 0.65, "isTrigger": True},
+                                                                    sprite("Circle", (0.95, 0.95), GATE, 5, "TAP", WHITE, 0.26),
+                                                                    {"type": "MovablePinValve"}],
+                "children": [deco("ArcPinRing", (0, 0), "Circle", (1.15, 1.15), GRIP, 4),
+                             {"id": "armpivot", "name": "ArmPivot", "position": [0, 0], "components": [], "children": [
+                                 {"name": "Arm", "position": [0, 0],
+                                  "components": [{"type": "BoxCollider2D", "size": [arm_len, 0.25], "friction": 0.05},
+                                                 sprite("Rect", (arm_len, 0.25), GRIP, 3)]}]}]}]}
+    shelf_key = {"id": "shelfkey", "name": "Key", "position": [px, 3.15],
+                 "components": [{"type": "Rigidbody2D", "bodyType": 0, "mass": 0.5},
+                                {"type": "BoxCollider2D", "size": [0.8, 0.3], "friction": 0.05},
+                                sprite("Rect", (0.6, 0.12), "#E0A800", 8), {"type": "FishHeroDetector"}],
+                 "children": key_shape()}
+    carried = {"id": "handkey", "name": "KeyInFins", "position": [0.6, 0.1], "active": False,
+               "components": [{"type": "BoxCollider2D", "size": [0.6, 0.3], "isTrigger": True},
+                              sprite("Rect", (0.6, 0.12), "#E0A800", 13), {"type": "KeyTrigger"}],
+               "children": key_shape(13)}
     content = [
         background(),
-        # The hero's room and the corridor out, the door with its lock between them.
-        box("Floor", (0, -6.15), (9.6, 0.3)),
-        box("RoomCeiling", (-2.95, -3.45), (3.3, 0.3)),
-        box("CorridorCeilingLeft", (-1.05, -3.45), (0.5, 0.3)),
-        box("CorridorCeilingRight", (2.9, -3.45), (3.3, 0.3)),
-        box("KeySlotFloor", (0.2, -3.45), (2.1, 0.3)),
-        instance("props/door", "Door", (-1.45, -4.75), "door"),
-        instance("props/lock", "Lock", (-1.45, -4.1), "lock"),
-        part("Bolt", (-0.6, -3.7), "Rect", (1.5, 0.12), "#B89020", 5),
-        obj("KeyPlace", (0.2, -3.0), [{"type": "BoxCollider2D", "size": [1.8, 0.5], "isTrigger": True}], tag="key_place"),
-        # The shaft, the bottom piranha's pocket (its floor is pin 2, the key lies on it) and the top pocket (pin 1).
-        box("ShaftLeft", (-0.95, -2.15), (0.2, 2.4)),
-        box("ShaftRight", (1.35, -2.15), (0.2, 2.4)),
-        pin("Handle02", (0.2, -0.95), 2.3, 0, +1, "2", "gate2"),
-        box("PocketLeft", (-0.95, 0.6), (0.2, 2.9)),
-        box("PocketRight", (1.35, 0.6), (0.2, 2.9)),
-        pin("Handle01", (0.2, 2.3), 2.3, 0, +1, "1", "gate1"),
-        box("TopPocketLeft", (-0.95, 3.3), (0.2, 1.8)),
-        box("TopPocketRight", (1.35, 3.3), (0.2, 1.8)),
-        box("TopPocketLid", (0.2, 4.25), (2.5, 0.2)),
-        instance("props/key", "Key", (-0.45, -0.5), "key"),
-        path("heropath", "HeroPath", [(-3.2, -4.8), (5.8, -4.8)], "ExitPathNavigation"),
-        instance("characters/hero", "FishHero", (-3.2, -4.8), "hero", [{"type": "FishHero", "navigation": {"ref": "heropath"}}]),
-        path("toppath", "TopPath", [(0.25, 3.2), (0.25, 1.5), (0.25, 0.75)], "ExitPathNavigation"),
-        instance("characters/piranha", "PiraniaTop", (0.25, 3.2), "top", [{"type": "FishPirania", "navigation": {"ref": "toppath"}}]),
-        path("bottompath", "BottomPath", [(0.45, -0.35), (0.45, -2.7)], "ExitPathNavigation"),
-        instance("characters/piranha", "PiraniaBottom", (0.45, -0.35), "bottompiranha",
-                 [{"type": "FishPirania", "navigation": {"ref": "bottompath"}}], scale=(-1, 1)),
-        baloon((-2.6, -3.0)),
-        exit_sign((3.9, -4.0)),
+        wall("Floor", (0, floor_y), (8.9, 0.3)),
+        wall("WallLeft", (-4.45, -1.0), (0.3, 10.0)),
+        wall("Ceiling", (1.75, -3.45), (5.4, 0.3)),
+        wall("WallRightTop", (4.45, 1.7), (0.3, 3.6)),
+        wall("ShelfLeft", (px - 1.15, 3.55), (0.3, 1.2)),
+        wall("ShelfRight", (px + 1.15, 3.55), (0.3, 1.2)),
+        gate(1, (px, 2.85), 2.0),
+        arc,
+        shelf_key,
+        slope("Chute", (-0.3, -1.0), (-3.6, -3.7)),
+        wall("Balcony", (3.45, -1.05), (1.7, 0.2)),
+        deco("BalconyRail", (3.45, -0.7), "Rect", (1.7, 0.08), STONE, 1),
+        {"id": "balcony", "name": "BalconyEdge", "position": [3.45, -0.7],
+         "components": [{"type": "BoxCollider2D", "size": [1.6, 0.5], "isTrigger": True}, {"type": "CollisionTrigger"}]},
+        {"id": "doorclosed", "name": "DoorClosed", "tag": "closedDoor", "position": [2.5, -4.55],
+         "components": [{"type": "BoxCollider2D", "size": [0.45, 1.9]}, sprite("Rect", (0.45, 1.9), "#55606E", 2)]},
+        {"id": "doorlock", "name": "DoorLock", "position": [2.15, -4.85],
+         "components": [sprite("Rect", (0.3, 0.5), "#2A2F38", 3)], "children": [deco("KeyHole", (0, 0.05), "Circle", (0.12, 0.12), BLACK, 4)]},
+        {"id": "dooropened", "name": "DoorOpened", "position": [3.1, -3.75], "active": False,
+         "components": [sprite("Rect", (1.1, 0.2), "#55606E", 2)]},
+        {"name": "LockPlace", "tag": "key_place", "position": [1.75, row],
+         "components": [{"type": "Rigidbody2D", "bodyType": 0, "gravityScale": 0.0},
+                        {"type": "BoxCollider2D", "size": [1.1, 0.8], "isTrigger": True}]},
+        path("heropath", "HeroPath", "FreePointPathNavigation", [(-3.3, row), (1.4, row), (5.8, row)]),
+        hero((-3.3, row), "heropath", name="FishHero"),
+        baloon((-2.4, row + 1.1)),
+        hint("Bring the key down to the fish: turn the arm first"),
     ]
-    scene("level_twopirania_key",
-          "Two piranhas and the key: let the top piranha down (pin 1) to fight the bottom one, then open the bottom pocket "
-          "(pin 2): the key falls into the lock and the door opens. Pin 2 first lets the bottom piranha down to the lock.",
-          [camera(), level_settings(),
-           processor("LevelProcessorTwoPiraniaAndKey", {"fishHero": {"ref": "hero"}, "piraniaTop": {"ref": "top"},
-                                                        "piraniaBottom": {"ref": "bottompiranha"}, "keyTrigger": {"ref": "key"},
-                                                        "skeletonLock": {"ref": "lock"}, "skeletonDoor": {"ref": "door"}}, content),
-           handler(["gate1", "gate2"])])
+    content[content.index(next(o for o in content if o.get("id") == "hero"))]["children"].append(carried)
+    objects = [camera(), level_settings(),
+               processor({"type": "LevelProcessorKeyArc", "cameraMain": {"ref": "cam"}, "fishHero": {"ref": "hero"},
+                          "movableValve": {"ref": "arc"}, "movableValve2": {"ref": "h1"}, "keyOnShelf": {"ref": "shelfkey"},
+                          "keyInHands": {"ref": "handkey"}, "balcony": {"ref": "balcony"}, "doorLock": {"ref": "doorlock"},
+                          "doorClosed": {"ref": "doorclosed"}, "doorOpened": {"ref": "dooropened"}}, content),
+               handler([1])]
+    write("scenes/level_keyarc.json", scene(
+        "Key and arc: tap the arm's pin (it turns to slope left), then open 1: the key slides down to the fish, which carries it to the lock. Opening 1 first drops the key on the balcony.",
+        objects))
 
 
-def level_twopirania_nomask():
+level_keyarc()
+
+
+# --- Scales and bubble ------------------------------------------------------------------------------
+def level_librabubble():
+    row, floor_top = -5.5, -6.0
+    sx = 3.4
     content = [
         background(),
-        box("Floor", (0, -2.15), (9.6, 0.3)),
-        box("CeilingLeft", (-2.25, 0.15), (4.5, 0.3)),
-        box("CeilingRight", (3.15, 0.15), (2.7, 0.3)),
-        pin("Handle02", (-1.1, -1.0), 2.0, 90, -1, "2", "gate2"),
-        box("PocketLeft", (-0.1, 2.35), (0.2, 2.0)),
-        box("PocketRight", (1.9, 2.35), (0.2, 2.0)),
-        box("PocketLid", (0.9, 3.45), (2.2, 0.2)),
-        pin("Handle01", (0.9, 1.35), 2.0, 0, +1, "1", "gate1"),
-        path("heropath", "HeroPath", [(-3.4, -1.0), (-1.9, -1.0), (1.6, -1.0), (5.8, -1.0)]),
-        instance("characters/hero", "FishHero", (-3.4, -1.0), "hero", [{"type": "FishHero", "navigation": {"ref": "heropath"}}],
-                 [obj("Sense", (0, 0), [{"type": "CircleCollider2D", "radius": 0.55, "isTrigger": True}, {"type": "EnemyDetector"}],
-                      tag="hero")]),
-        path("toppath", "TopPath", [(0.9, 2.4), (0.9, 0.7), (0.95, -0.7)], "ExitPathNavigation"),
-        piranha_with_sense("PiraniaTop", (0.9, 2.4), "top", "toppath"),
-        path("bottompath", "BottomPath", [(1.0, -1.0), (-2.6, -1.0)], "ExitPathNavigation"),
-        piranha_with_sense("PiraniaBottom", (1.0, -1.0), "bottompiranha", "bottompath", scale=(-1, 1)),
-        baloon((-2.9, 0.9)),
-        exit_sign((3.8, 0.8)),
-        *tutorial([("gate1", (2.2, 1.35), False), ("gate2", (-1.1, -2.6), False)]),
+        wall("Floor", ((-4.6 + 2.4) / 2, floor_top - 0.15), (7.0, 0.3)),
+        slope("FloorSlope", (2.4, floor_top - 0.15), (4.3, floor_top - 0.45), thick=0.3),
+        wall("WallLeft", (-4.45, -2.5), (0.3, 7.5)),
+        wall("Ceiling", ((-4.6 + 2.5) / 2, -3.5), (7.1, 0.3)),
+        gate(1, (-1.9, -4.9), 2.2, vertical=True),
+        # The balance: a post, a beam, a pan on each side; the right pan's floor holds the stone.
+        deco("BalancePost", (2.1, -2.0), "Rect", (0.18, 2.9), GRIP, 1),
+        deco("BalanceBeam", (2.1, -0.55), "Rect", (3.0, 0.16), GRIP, 1),
+        deco("BalanceCordLeft", (0.8, -1.25), "Rect", (0.05, 1.4), GRIP, 1),
+        deco("BalanceCordRight", (sx, -1.25), "Rect", (0.05, 1.4), GRIP, 1),
+        wall("PanLeftFloor", (0.8, -2.05), (1.2, 0.2), color=GRIP),
+        deco("PanLeftWeight", (0.8, -1.75), "Rect", (0.6, 0.4), STONE, 2),
+        wall("PanRightLeft", (sx - 0.7, -1.95), (0.15, 0.7), color=GRIP),
+        wall("PanRightRight", (sx + 0.7, -1.95), (0.15, 0.7), color=GRIP),
+        gate(2, (sx, -2.35), 1.3),
+        # A rolling stone blocks the way like a handle does.
+        {"id": "stone", "name": "HandleStone", "position": [sx, -1.85],
+         "components": [{"type": "Rigidbody2D", "bodyType": 0, "mass": 2.0},
+                        {"type": "CircleCollider2D", "radius": 0.45, "friction": 0.6},
+                        sprite("Circle", (0.9, 0.9), STONE, 6)],
+         "children": [deco("StoneMark", (0.15, 0.1), "Circle", (0.25, 0.18), "#A6A6A6", 7)]},
+        path("heropath", "HeroPath", "FreePointPathNavigation", [(-3.4, row), (-2.6, row), (5.8, row)]),
+        hero((-3.4, row), "heropath"),
+        baloon((-2.7, row + 1.2)),
+        hint("Drop the stone before the fish swims out"),
     ]
-    scene("level_twopirania_nomask",
-          "Two piranhas: let the top piranha down (pin 1) so that the two fight and die, then open the hero's gate (pin 2). "
-          "The gate first lets the bottom piranha reach the hero.",
-          [camera(), level_settings(),
-           processor("LevelProcessorTwoPiraniaAndNoMask", {"piraniaTop": {"ref": "top"}, "piraniaBottom": {"ref": "bottompiranha"}}, content),
-           handler(["gate1", "gate2"])])
+    objects = [camera(), level_settings(),
+               processor({"type": "LevelProcessorLibraBubble", "cameraMain": {"ref": "cam"}, "fishHero": {"ref": "hero"},
+                          "baloonAnimator": {"ref": "baloon"}, "stoneHandler": {"ref": "h2"}}, content),
+               handler([1, 2])]
+    write("scenes/level_librabubble.json", scene(
+        "Scales and bubble: open 2 (the stone drops from the balance and rolls away), then 1. Opening 2 while the fish swims out rolls the stone into its way: it stops, a stop sign shows, and the level fails.",
+        objects))
 
 
-def main():
-    write_skeletons()
-    write_characters()
-    write_props()
-    level_boatcrash()
-    level_boatcrash2()
-    level_fieldcross()
-    level_sharkmeat()
-    level_sharkmeatold()
-    level_smartphone()
-    level_smartpirania()
-    level_twopirania_key()
-    level_twopirania_nomask()
-    print("rescue chapter data written")
+level_librabubble()
 
 
-if __name__ == "__main__":
-    main()
+# --- Piranha and mask -------------------------------------------------------------------------------
+def mask_object(pos):
+    return {"id": "mask", "name": "ScaryMask", "tag": "mask", "position": r2(pos),
+            "components": [{"type": "Rigidbody2D", "bodyType": 0, "mass": 0.5},
+                           {"type": "BoxCollider2D", "size": [0.8, 0.8], "friction": 0.4},
+                           sprite("Circle", (0.85, 0.95), WHITE, 14)],
+            "children": [deco("MaskEyeLeft", (-0.18, 0.12), "Circle", (0.22, 0.26), BLACK, 15),
+                         deco("MaskEyeRight", (0.18, 0.12), "Circle", (0.22, 0.26), BLACK, 15),
+                         deco("MaskMouth", (0, -0.22), "Rect", (0.45, 0.12), DANGER, 15),
+                         deco("MaskHornLeft", (-0.35, 0.45), "Rect", (0.14, 0.3), DANGER, 13, rot=20),
+                         deco("MaskHornRight", (0.35, 0.45), "Rect", (0.14, 0.3), DANGER, 13, rot=-20)]}
+
+
+def masked_hero(pos, nav):
+    """The hero with a mask detector: a mask that touches it sits on its face."""
+    h = hero(pos, nav, extra=[{"type": "MaskDetector", "maskPosition": {"ref": "maskspot"}}])
+    h["children"].append({"id": "maskspot", "name": "MaskSpot", "position": [0.35, 0.1], "components": []})
+    return h
+
+
+def level_mask():
+    row, floor_top = -5.0, -5.6
+    content = [
+        background(),
+        wall("Floor", (0, floor_top - 0.15), (8.9, 0.3)),
+        wall("WallLeft", (-4.45, -2.0), (0.3, 7.5)),
+        wall("Ceiling", ((-4.6 - 1.45) / 2, -3.4), (4.6 - 1.45, 0.3)),
+        wall("CeilingRight", ((-0.15 + 1.2) / 2, -3.4), (1.35, 0.3)),
+        wall("ShelfLeft", (-1.6, -2.35), (0.3, 1.0)),
+        wall("ShelfRight", (0.0, -2.35), (0.3, 1.0)),
+        gate(2, (-0.8, -3.4), 1.3),
+        mask_object((-0.8, -2.85)),
+        gate(1, (-2.0, row + 0.25), 1.9, vertical=True),
+        path("heropath", "HeroPath", "FreePointPathNavigation", [(-3.4, row), (-2.6, row), (0.9, row), (5.8, row)]),
+        path("piraniapath", "PiraniaPath", "FreePointPathNavigation", [(2.9, row)]),
+        masked_hero((-3.4, row), "heropath"),
+        piranha("piranha", (2.9, row), "piraniapath"),
+        baloon((-2.9, row + 1.1)),
+        hint("A piranha guards the way. Scare it!"),
+    ]
+    objects = [camera(), level_settings(),
+               processor({"type": "LevelProcessorPiraniaAndScaryMask", "fishHero": {"ref": "hero"}, "fishPirania": {"ref": "piranha"}}, content),
+               handler([1, 2])]
+    write("scenes/level_mask.json", scene(
+        "Piranha and mask: open 2 (the mask drops into the way), then 1; the hero picks the mask up, the piranha dies of fright. Without the mask it bites.",
+        objects))
+
+
+def level_maskold():
+    row, floor_top = -5.0, -5.6
+    content = [
+        background(),
+        wall("Floor", (0, floor_top - 0.15), (8.9, 0.3)),
+        wall("WallLeft", (-4.45, -2.0), (0.3, 7.5)),
+        wall("ShelfLeft", (-3.9, -2.35), (0.3, 1.0)),
+        wall("ShelfRight", (-2.3, -2.35), (0.3, 1.0)),
+        gate(1, (-3.1, -2.95), 1.3),
+        mask_object((-3.1, -2.4)),
+        # The piranha's den, up on the right; its gate holds it in.
+        wall("DenLeft", (2.1, 0.9), (0.3, 4.6)),
+        wall("DenRight", (3.9, 0.5), (0.3, 5.4)),
+        wall("DenTop", (3.0, 3.05), (2.1, 0.3)),
+        gate(2, (3.0, -0.9), 1.5),
+        path("heropath", "HeroPath", "ExitPathNavigation", [(-3.1, row), (5.8, row)]),
+        path("piraniapath", "PiraniaPath", "ExitPathNavigation", [(3.0, 1.4), (3.0, row + 0.2), (-2.2, row)]),
+        masked_hero((-3.1, row), "heropath"),
+        piranha("piranha", (3.0, 1.4), "piraniapath"),
+        baloon((-1.9, row + 1.1), 1),
+        hint("Put the mask on the fish, then let the piranha out"),
+    ]
+    objects = [camera(), level_settings(),
+               processor({"type": "LevelProcessorPiraniaAndScaryMaskOld", "fishHero": {"ref": "hero"}, "fishPirania": {"ref": "piranha"}}, content),
+               handler([1, 2])]
+    write("scenes/level_maskold.json", scene(
+        "Piranha and mask, decided at the gate: open 1 (the mask falls onto the fish), then 2: the piranha comes out, is frightened and dies. Opening 2 first lets it bite.",
+        objects))
+
+
+def level_piraniawaterlava():
+    row, floor_top = -5.0, -5.6
+    px = 2.8
+    content = [
+        background(),
+        wall("FloorLeft", ((-4.6 + px - 1.2) / 2, floor_top - 0.15), (px - 1.2 + 4.6, 0.3)),
+        wall("FloorRight", ((px + 1.2 + 4.6) / 2, floor_top - 0.15), (4.6 - px - 1.2, 0.3)),
+        wall("PitLeft", (px - 1.35, floor_top - 0.85), (0.3, 2.3)),
+        wall("PitRight", (px + 1.35, floor_top - 0.85), (0.3, 2.3)),
+        wall("PitBottom", (px, floor_top - 2.15), (3.0, 0.3)),
+        wall("WallLeft", (-4.45, -2.0), (0.3, 7.5)),
+        wall("Ceiling", (-1.6, -2.8), (6.0, 0.3)),
+        gate(2, (-1.4, row + 0.45), 2.3, vertical=True),
+    ] + tank("LavaTank", px - 0.8, px + 0.8, -2.0, 0.4, gate(1, (px, -2.15), 1.9)) + [
+        fluid("lava", "Lava", (px, -1.0), "lavadrop", "piraniawaterlava_lava", (px - 0.6, px + 0.6, -1.75, -0.4)),
+        path("heropath", "HeroPath", "ExitPathNavigation", [(-3.5, row), (5.8, row)]),
+        path("girlpath", "GirlPath", "ExitPathNavigation", [(-3.5, row + 1.2)]),
+        path("piraniapath", "PiraniaPath", "FreePointPathNavigation", [(px, row), (-2.4, row)]),
+        hero((-3.5, row), "heropath"),
+        girl((-3.5, row + 1.2), "girlpath"),
+        piranha("piranha", (px, row), "piraniapath"),
+        baloon((-2.3, row + 1.9)),
+        hint("Gate 2 lets the fish out, and the piranha in..."),
+    ]
+    objects = [camera(), level_settings(), processor({"type": "LevelProcessorPiraniaWaterLava"}, content), handler([1, 2])]
+    write("scenes/level_piraniawaterlava.json", scene(
+        "Piranha with lava: open 1 (lava falls on the piranha and it sinks into the pit), then 2 lets the hero out. Opening 2 while the piranha lives lets it bite.",
+        objects))
+
+
+level_mask()
+level_maskold()
+level_piraniawaterlava()

@@ -3,7 +3,7 @@
 #include "core/levels/LevelControllers.h"
 #include "core/levels/MovablePinValve.h"
 #include "core/levels/UserMovableValve.h"
-#include "fishlevels/RescueTestKit.h"
+#include "fishlevels/CastTestKit.h"
 #include "fishlevels/boatcrash/LevelProcessorBoatCrash.h"
 #include "fishlevels/boatcrash/LevelProcessorBoatCrash2.h"
 #include "fishlevels/common/WaterColliderMover.h"
@@ -12,7 +12,7 @@
 namespace tp {
 namespace {
 
-using namespace rescuetest;
+using namespace casttest;
 
 /// The crab level built in code: the hero swims up to "HandlePin", the crab waits behind it with
 /// a way toward the hero, and a gate stands for the stone's.

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fishlevels/RescueTestKit.h"
+#include "fishlevels/CastTestKit.h"
 #include "fishlevels/common/Fluid2DSpawner.h"
 #include "fishlevels/common/PostStoryProjector.h"
 #include "fishlevels/common/Water2DDrop.h"
@@ -11,7 +11,7 @@
 namespace tp {
 namespace {
 
-using namespace rescuetest;
+using namespace casttest;
 using Board = LevelProcessorRussianCross::Navi4Field;
 using Fish = Board::eFish;
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/levels/ITutorialController.h"
-#include "fishlevels/RescueTestKit.h"
+#include "fishlevels/CastTestKit.h"
 #include "fishlevels/common/Detectors.h"
 #include "fishlevels/sharkmeat/LevelProcessorSharkAndMeat.h"
 #include "fishlevels/sharkmeat/LevelProcessorSharkAndMeatOld.h"
@@ -12,7 +12,7 @@
 namespace tp {
 namespace {
 
-using namespace rescuetest;
+using namespace casttest;
 
 /// Counts how often the level stops its tutorials.
 class TutorialProbe : public LevelTutorialController {

@@ -5,7 +5,7 @@
 #include "core/GameSettings.h"
 #include "core/levels/ChapterListSettings.h"
 #include "core/levels/LevelStoryInSceneController.h"
-#include "fishlevels/RescueTestKit.h"
+#include "fishlevels/CastTestKit.h"
 #include "fishlevels/common/FishPiraniaSmart.h"
 #include "fishlevels/smartphone/LevelProcessorSmartPirania.h"
 #include "fishlevels/smartphone/LevelProcessorSmartphone.h"
@@ -18,7 +18,7 @@
 namespace tp {
 namespace {
 
-using namespace rescuetest;
+using namespace casttest;
 
 /// The smartphone level built in code: the hero swims right past "HandleA", picks the phone up at
 /// (0, 0), then needs "HandleB" open and the door at (3, 0) to leave. A trigger tagged "water"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fishlevels/RescueTestKit.h"
+#include "fishlevels/CastTestKit.h"
 #include "fishlevels/common/Detectors.h"
 #include "fishlevels/twopirania/LevelProcessorTwoPiraniaAndKey.h"
 #include "fishlevels/twopirania/LevelProcessorTwoPiraniaAndNoMask.h"
@@ -10,7 +10,7 @@
 namespace tp {
 namespace {
 
-using namespace rescuetest;
+using namespace casttest;
 using Pirania = Actor<FishPirania, ExitPathNavigation>;
 
 /// A sense of `radius` around a fish, reporting what it touches.

@@ -1,4 +1,4 @@
-// The rescue chapter played from the boot scene with touches, as a player would: each shipped
+// The crab, shark and piranha chapter played from the boot scene with touches, as a player would: each shipped
 // level is won by its solution and lost by a wrong first move, through the real level flow
 // (level controller, input handler on the handles' places on the screen, fail panel, restart).
 #include <gtest/gtest.h>
@@ -67,9 +67,9 @@ struct Play {
 
 void PrintTo(const Play& p, std::ostream* os) { *os << p.scene << " (" << p.why << ")"; }
 
-class PlayRescueChapter : public ::testing::TestWithParam<Play> {};
+class PlayCrabSharkPiraniaChapter : public ::testing::TestWithParam<Play> {};
 
-TEST_P(PlayRescueChapter, TheSolutionWinsAndAWrongMoveLoses) {
+TEST_P(PlayCrabSharkPiraniaChapter, TheSolutionWinsAndAWrongMoveLoses) {
     const Play& p = GetParam();
     LevelIndex at = FindLevel(p.scene);
     ASSERT_GE(at.index, 0) << p.scene << " is played by no level of the chapter list";
@@ -104,7 +104,7 @@ TEST_P(PlayRescueChapter, TheSolutionWinsAndAWrongMoveLoses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Shipped, PlayRescueChapter,
+    Shipped, PlayCrabSharkPiraniaChapter,
     ::testing::Values(
         Play{"level_boatcrash", {{"Handle01", 3.0}, {"Handle02", 4.0}}, true, "the stone on the crab, then the pin"},
         Play{"level_boatcrash", {{"Handle02", 1.0}}, false, "the pin first frees the crab"},
