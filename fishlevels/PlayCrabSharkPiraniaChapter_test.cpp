@@ -94,7 +94,7 @@ TEST_P(PlayCrabSharkPiraniaChapter, TheSolutionWinsAndAWrongMoveLoses) {
         // The hero's clip tells how it ended: horrified, or dead.
         GameObject* hero = game.GetWorld().FindWithTag("hero");
         ASSERT_NE(hero, nullptr);
-        const std::string clip = hero->GetComponent<SkeletonAnimation>()->CurrentClipName();
+        const std::string clip = hero->GetComponentInChildren<SkeletonAnimation>(true)->CurrentClipName();
         EXPECT_TRUE(clip == "fish_idle_horror" || clip.rfind("fish_death", 0) == 0) << clip;
         game.Seconds(2.5);
         EXPECT_EQ(up.LevelCurrent(), at.index) << "a loss keeps the level";

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the data of the crab, shark and piranha chapter: the character templates (hero, girl,
-shark, crab, piranhas) and props (balloon, smoke, key, meat, stone, door, lock, red button), the
-skeletons that only these levels play (the crab's, the piranhas' and the door's come with the
-other rescue levels; the hero's smartphone clips are added to its skeleton), the tank fillings,
-and the nine level scenes:
+"""Writes the data of the crab, shark and piranha chapter: the shark's look (the hero, the girl,
+the crab and the piranhas wear the looks the other rescue levels share, "actors/..."), the props
+(smoke, key, meat, stone, door, lock, red button), the skeletons that only these levels play (the
+crab's, the piranhas' and the door's come with the other rescue levels; the hero's smartphone clips
+are added to its skeleton), the tank fillings, and the nine level scenes:
 
   level_boatcrash      drop the stone on the crab (gate 1), then pull pin 2; pin 2 first angers the crab
   level_boatcrash2     drop the stone on the crab (pin 2), then drag the crate aside; the crate first
@@ -215,8 +215,19 @@ def stone_spawner(count=12):
             [{"prefab": "fluids/steam", "name": f"Steam{i}"} for i in range(count)], id="steampool")])
 
 
-def baloon(pos, side="right"):
-    return {"prefab": f"props/baloon_{side}", "name": "Baloon", "position": [r(pos[0]), r(pos[1])]}
+def baloon(pos, side=1):
+    """The hero's thought balloon, as in the other rescue levels: now and then it opens with a
+    flashing exit sign, until the first tap."""
+    sign_on_open = looks({"clip": "mind_*_start", "label": "EXIT", "color": GO}, skeleton={"ref": "baloon"})
+    sign_gone = looks({"clip": "exit_end", "label": "", "color": [0, 0, 0, 0]})
+    return {"id": "baloon", "name": "Baloon", "position": [r(pos[0]), r(pos[1])],
+            "components": [skel("baloon"), sprite("Circle", (1.3, 0.9), [1, 1, 1, 0.9], 12),
+                           {"type": "FishBaloonAnimator", "skeletonSign": {"ref": "sign"}, "baloonSide": side},
+                           looks({"clip": "mind_hidden", "color": [1, 1, 1, 0]}, {"clip": "mind_*_start", "color": [1, 1, 1, 0.9]},
+                                 {"clip": "mind_*_end", "color": [1, 1, 1, 0]})],
+            "children": [{"id": "sign", "name": "ExitSign", "position": [0, 0.05],
+                          "components": [skel("exit_sign"), sprite("Rect", (1.0, 0.5), GO, 13, "EXIT", "#FFFFFF", 0.3),
+                                         sign_on_open, sign_gone]}]}
 
 
 def exit_sign(pos, rot=0):
@@ -269,136 +280,127 @@ def write_skeletons():
                                                      ("fish_winner_with_smartphone", 0.8)])
 
 
-# --- Character templates ------------------------------------------------------------------------
-
-def eye(x, y, size, pupil_color=DARK, order=12):
-    return [part("EyeWhite", (x, y), "Circle", (size, size), "#FFFFFF", order, oid="eyewhite"),
-            part("Pupil", (x + size * 0.18, y), "Circle", (size * 0.5, size * 0.5), pupil_color, order + 1, oid="pupil")]
-
-
-def dead_eyes(x, y, size, order=13):
-    return obj("DeadEyes", (x, y), [], [part("CrossA", (0, 0), "Rect", (size, size * 0.28), DARK, order, 45),
-                                         part("CrossB", (0, 0), "Rect", (size, size * 0.28), DARK, order, -45)],
-               id="deadeyes", active=False)
-
-
-def fish_body(name, tag, skeleton_data, body_size, color, children, looks, radius=0.45, stays_when_dead=False):
-    """A character: a kinematic body with a life trigger, the death detector and its ash collider,
-    the skeleton with its drawn body, parts, and the looks of its clips."""
-    return {"name": name, "tag": tag, "layer": "Fish", "id": "self", "position": [0, 0],
-            "components": [{"type": "Rigidbody2D", "bodyType": 1},
-                           {"type": "CircleCollider2D", "radius": radius, "isTrigger": True},
-                           {"type": "DeathFishDetector", "lifeCollider": {"ref": "self"}, "ashCollider": {"ref": "ash"},
-                            "IsKinematicDeath": stays_when_dead},
-                           {"type": "SkeletonAnimation", "skeletonData": skeleton_data},
-                           sprite("Circle", body_size, color, 10),
-                           {"type": "SkeletonLook", "looks": looks}],
-            "children": [obj("Ash", (0, 0), [{"type": "CircleCollider2D", "radius": r(radius * 0.8)}], id="ash")] + children}
-
+# --- Characters -----------------------------------------------------------------------------------
+# The hero, the girl, the crab and the piranhas look as in the other rescue levels (their looks are
+# the shared "actors/..." templates); this chapter adds the shark's look.
 
 def refs(*ids):
     return [{"ref": i} for i in ids]
 
 
-def write_characters():
-    death = {"match": "death", "color": DEAD, "show": refs("deadeyes"), "hide": refs("eyewhite", "pupil")}
-    hero_children = [part("Tail", (-0.62, 0), "Rect", (0.36, 0.5), "#E6B422", 9, 0),
-                     part("Fin", (-0.05, 0.38), "Rect", (0.34, 0.14), "#E6B422", 9, 20),
-                     *eye(0.3, 0.1, 0.3), dead_eyes(0.3, 0.1, 0.3),
-                     part("Sweat", (0.15, 0.5), "Circle", (0.16, 0.24), WATER_EDGE, 14, active=False, oid="sweat"),
-                     part("Mouth", (0.5, -0.15), "Circle", (0.16, 0.16), DARK, 13, active=False, oid="mouth"),
-                     obj("Phone", (0.62, -0.1), [sprite("Rect", (0.26, 0.42), DARK, 14)],
-                         [part("Screen", (0, 0.02), "Rect", (0.18, 0.3), WATER_EDGE, 15)], id="phone", active=False),
-                     obj("Joy", (0.0, 0.7), [], [part("NoteA", (-0.25, 0), "Circle", (0.24, 0.24), GO, 14),
-                                                part("NoteB", (0.2, 0.15), "Circle", (0.2, 0.2), HERO, 14),
-                                                part("NoteC", (0.5, -0.05), "Circle", (0.16, 0.16), GO, 14)],
-                         id="joy", active=False)]
-    write("resources/characters/hero.json", fish_body("FishHero", "hero", "skeletons/fish_hero", (1.2, 0.8), HERO, hero_children, [
-        death,
-        {"match": "horror", "show": refs("sweat", "mouth")},
-        {"match": "winner", "show": refs("phone", "joy")},
-        {"match": "smartphone", "show": refs("phone")}]),
-        "The hero fish, facing right (mirror it to face left): grey with crossed eyes when dead, sweating when scared, with its phone when it holds one.")
+def looks(*items, **kw):
+    """The clip looks of an object (the shared look component)."""
+    c = {"type": "SkeletonClipLooks", "looks": list(items)}
+    c.update(kw)
+    return c
 
-    girl_children = [part("Tail", (-0.55, 0), "Rect", (0.3, 0.44), "#E0559A", 9),
-                     part("BowA", (0.05, 0.42), "Circle", (0.24, 0.2), "#E0559A", 11),
-                     part("BowB", (0.25, 0.42), "Circle", (0.24, 0.2), "#E0559A", 11),
-                     *eye(0.26, 0.08, 0.28), dead_eyes(0.26, 0.08, 0.28),
-                     part("Sweat", (0.1, 0.46), "Circle", (0.15, 0.22), WATER_EDGE, 14, active=False, oid="sweat")]
-    write("resources/characters/girl.json", fish_body("FishGirl", "Untagged", "skeletons/fish_girl", (1.05, 0.72), GIRL, girl_children, [
-        death, {"match": "horror", "show": refs("sweat")}]),
-        "The girl fish, facing right: grey with crossed eyes when dead, sweating when scared.")
 
-    shark_children = [part("Belly", (0.1, -0.2), "Circle", (1.6, 0.45), SHARK_BELLY, 11),
-                      part("Fin", (-0.1, 0.55), "Rect", (0.55, 0.5), SHARK, 9, 40),
-                      part("Tail", (-1.15, 0.05), "Rect", (0.5, 0.8), SHARK, 9, 0),
-                      *eye(0.6, 0.15, 0.26, DANGER), dead_eyes(0.6, 0.15, 0.26),
-                      part("Brow", (0.58, 0.33), "Rect", (0.34, 0.08), DARK, 14, -20, oid="brow"),
-                      obj("Teeth", (0.75, -0.2), [], [part(f"Tooth{i}", (i * 0.14 - 0.14, 0), "Rect", (0.08, 0.14), "#FFFFFF", 14, 45)
-                                                       for i in range(3)], id="teeth", active=False),
-                      part("Jaw", (0.78, -0.22), "Circle", (0.42, 0.3), DANGER, 13, active=False, oid="jaw")]
-    write("resources/characters/shark.json", fish_body("FishShark", "shark", "skeletons/shark", (2.2, 1.0), SHARK, shark_children, [
-        {"match": "death", "color": DEAD, "show": refs("deadeyes"), "hide": refs("eyewhite", "pupil", "brow")},
-        {"match": "eat", "show": refs("jaw", "teeth")},
-        {"match": "hungry", "show": refs("teeth")}], radius=0.55, stays_when_dead=True),
-        "The shark, facing right: teeth when hungry, an open jaw when eating, grey with crossed eyes when dead, where it died.")
+def look(prefab, components=(), **kw):
+    o = {"prefab": "actors/" + prefab}
+    if components:
+        o["components"] = list(components)
+    o.update(kw)
+    return o
 
-    crab_children = [part("ClawL", (-0.55, 0.3), "Circle", (0.42, 0.36), CRAB, 11),
-                     part("ClawR", (0.55, 0.3), "Circle", (0.42, 0.36), CRAB, 11),
-                     part("LegL", (-0.45, -0.35), "Rect", (0.4, 0.1), "#B84A2C", 9, -30),
-                     part("LegR", (0.45, -0.35), "Rect", (0.4, 0.1), "#B84A2C", 9, 30),
-                     part("EyeL", (-0.16, 0.42), "Circle", (0.2, 0.2), "#FFFFFF", 12, oid="eyel"),
-                     part("EyeR", (0.16, 0.42), "Circle", (0.2, 0.2), "#FFFFFF", 12, oid="eyer"),
-                     part("PupilL", (-0.16, 0.42), "Circle", (0.1, 0.1), DARK, 13, oid="pupill"),
-                     part("PupilR", (0.16, 0.42), "Circle", (0.1, 0.1), DARK, 13, oid="pupilr"),
-                     obj("DeadEyes", (0, 0.42), [], [part("CrossA", (-0.16, 0), "Rect", (0.2, 0.06), DARK, 13, 45),
-                                                     part("CrossB", (-0.16, 0), "Rect", (0.2, 0.06), DARK, 13, -45),
-                                                     part("CrossC", (0.16, 0), "Rect", (0.2, 0.06), DARK, 13, 45),
-                                                     part("CrossD", (0.16, 0), "Rect", (0.2, 0.06), DARK, 13, -45)],
-                         id="deadeyes", active=False),
-                     obj("Brows", (0, 0.58), [], [part("BrowL", (-0.17, 0), "Rect", (0.2, 0.06), DARK, 14, -25),
-                                                  part("BrowR", (0.17, 0), "Rect", (0.2, 0.06), DARK, 14, 25)],
-                         id="brows", active=False)]
-    write("resources/characters/crab.json", fish_body("CrabThief", "crab_thief", "skeletons/crab", (1.1, 0.75), CRAB, crab_children, [
-        {"match": "death", "color": DEAD, "show": refs("deadeyes"), "hide": refs("eyel", "eyer", "pupill", "pupilr")},
-        {"match": "angry", "color": DANGER, "show": refs("brows")}], radius=0.45),
-        "The crab thief: red with frowning brows when angry, grey with crossed eyes when crushed.")
 
-    piranha_children = [part("Belly", (0.1, -0.18), "Circle", (0.7, 0.28), DANGER, 11),
-                        part("Tail", (-0.55, 0), "Rect", (0.3, 0.46), PIRANHA, 9),
-                        part("Fin", (-0.05, 0.34), "Rect", (0.3, 0.16), PIRANHA, 9, 25),
-                        *eye(0.26, 0.1, 0.24, DANGER), dead_eyes(0.26, 0.1, 0.24),
-                        obj("Teeth", (0.42, -0.1), [], [part(f"Tooth{i}", (i * 0.1 - 0.05, 0), "Rect", (0.07, 0.1), "#FFFFFF", 14, 45)
-                                                        for i in range(2)], id="teeth"),
-                        part("Jaw", (0.45, -0.1), "Circle", (0.3, 0.22), DARK, 13, active=False, oid="jaw")]
-    piranha_looks = [{"match": "death", "color": DEAD, "show": refs("deadeyes"), "hide": refs("eyewhite", "pupil", "teeth")},
-                     {"match": "fight", "show": refs("jaw")},
-                     {"match": "stunned", "color": "#9C8FB0"}]
-    write("resources/characters/piranha.json",
-          fish_body("FishPirania", "pirania", "skeletons/piranha", (1.0, 0.7), PIRANHA, piranha_children, piranha_looks, radius=0.4),
-          "A piranha, facing right: an open jaw when it fights, paler when stunned, grey with crossed eyes when dead; it fades out after death.")
+def skel(data):
+    return {"type": "SkeletonAnimation", "skeletonData": "skeletons/" + data}
+
+
+def eyes(x, y, size=0.3, order=11):
+    return [{"id": "eye", "name": "Eye", "position": [r(x), r(y)], "components": [sprite("Circle", (size, size), "#FFFFFF", order)],
+             "children": [part("Pupil", (size * 0.22, 0), "Circle", (size * 0.5, size * 0.5), DARK, order + 1)]},
+            {"id": "deadeye", "name": "DeadEye", "position": [r(x), r(y)], "active": False,
+             "components": [sprite("Circle", (size, size), "#FFFFFF", order, "x", DARK, size * 1.2)]}]
+
+
+def write_shark_look():
+    alive = {"color": SHARK, "tint": refs("fin", "tail"), "scale": [1, 1], "show": refs("eye", "brow"),
+             "hide": refs("deadeye", "teeth", "jaw")}
+    write("resources/actors/shark_look.json", {
+        "name": "shark_look",
+        "components": [sprite("Circle", (2.2, 1.0), SHARK, 10),
+                       looks(dict(clip="shark_*", **alive),
+                             {"clip": "shark_hungry_twitch", "show": refs("teeth")},
+                             {"clip": "shark_eat_*", "show": refs("jaw", "teeth")},
+                             {"clip": "shark_swimming_to_eat", "show": refs("jaw", "teeth")},
+                             {"clip": "shark_death_*", "color": DEAD, "tint": refs("fin", "tail"), "scale": [1, -1],
+                              "show": refs("deadeye"), "hide": refs("eye", "brow", "teeth", "jaw")},
+                             bone="body", faceMotion=True)],
+        "children": [part("Belly", (0.1, -0.22), "Circle", (1.6, 0.45), SHARK_BELLY, 11),
+                     part("Fin", (-0.1, 0.55), "Rect", (0.55, 0.5), SHARK, 9, 40, oid="fin"),
+                     part("Tail", (-1.15, 0.05), "Rect", (0.5, 0.8), SHARK, 9, oid="tail"),
+                     *eyes(0.6, 0.15, 0.28),
+                     part("Brow", (0.58, 0.34), "Rect", (0.36, 0.08), DARK, 14, -20, oid="brow"),
+                     obj("Teeth", (0.75, -0.2), [], [part(f"Tooth{i}", (i * 0.14 - 0.14, 0), "Rect", (0.08, 0.14), "#FFFFFF", 14, 45)
+                                                      for i in range(3)], id="teeth", active=False),
+                     part("Jaw", (0.78, -0.22), "Circle", (0.42, 0.3), DANGER, 13, active=False, oid="jaw")]},
+        "The shark: blue-grey with a fin and an angry brow, eyes on the side it swims to; teeth when it is hungry, an "
+        "open jaw when it eats; grey and belly up when dead.")
+
+
+def actor(aid, name, tag, pos, fish_type, nav, prefab, skeleton, radius=0.45, fish_fields=None, flip=False, children=(),
+          look_extra=(), look_children=(), stays_when_dead=False):
+    """A character driven through FishBase: a kinematic body with a life trigger, the death
+    detector and its ash collider, and its look (with the skeleton) as a child."""
+    fish = {"type": fish_type, "navigation": {"ref": nav}}
+    if fish_fields:
+        fish.update(fish_fields)
+    o = {"id": aid, "name": name, "tag": tag, "layer": "Fish", "position": [r(pos[0]), r(pos[1])],
+         "components": [{"type": "Rigidbody2D", "bodyType": 1},
+                        {"type": "CircleCollider2D", "radius": radius, "isTrigger": True},
+                        {"type": "DeathFishDetector", "lifeCollider": {"ref": aid}, "ashCollider": {"ref": aid + "_ash"},
+                         "IsKinematicDeath": stays_when_dead},
+                        fish],
+         "children": [obj(name + "Ash", (0, 0), [{"type": "CircleCollider2D", "radius": r(radius * 0.8)}], id=aid + "_ash"),
+                      look(prefab, [skel(skeleton), *look_extra], name=name + "Skeleton", id=aid + "_skel",
+                           **({"children": list(look_children)} if look_children else {})),
+                      *children]}
+    if flip:
+        o["scale"] = [-1, 1]
+    return o
+
+
+def skeletal(aid, name, tag, pos, prefab, skeleton, radius=0.45, flip=False, stays_when_dead=False):
+    """A character moved by its level itself: the skeleton and the death detector on one object,
+    the look below it."""
+    o = {"id": aid, "name": name, "tag": tag, "layer": "Fish", "position": [r(pos[0]), r(pos[1])],
+         "components": [{"type": "Rigidbody2D", "bodyType": 1},
+                        {"type": "CircleCollider2D", "radius": radius, "isTrigger": True},
+                        {"type": "DeathFishDetector", "lifeCollider": {"ref": aid}, "ashCollider": {"ref": aid + "_ash"},
+                         "IsKinematicDeath": stays_when_dead},
+                        skel(skeleton)],
+         "children": [obj(name + "Ash", (0, 0), [{"type": "CircleCollider2D", "radius": r(radius * 0.8)}], id=aid + "_ash"),
+                      look(prefab, name=name + "Look")]}
+    if flip:
+        o["scale"] = [-1, 1]
+    return o
+
+
+def hero(pos, nav, aid="hero", children=(), look_extra=(), look_children=()):
+    return actor(aid, "FishHero", "hero", pos, "FishHero", nav, "hero_look", "fish_hero", children=children,
+                 look_extra=look_extra, look_children=look_children)
+
+
+def girl(pos, nav):
+    return actor("girl", "FishGirl", "Untagged", pos, "FishGirl", nav, "girl_look", "fish_girl")
+
+
+def crab(pos, nav):
+    return actor("crab", "CrabThief", "crab_thief", pos, "CrabThief", nav, "crab_look", "crab")
+
+
+def shark(pos, nav, flip=True):
+    return actor("shark", "FishShark", "shark", pos, "FishShark", nav, "shark_look", "shark", radius=0.55, flip=flip,
+                 stays_when_dead=True)
+
+
+def piranha(aid, name, pos, nav, fish_type="FishPirania", fish_fields=None, flip=False, children=(), stays_when_dead=False):
+    return actor(aid, name, "pirania", pos, fish_type, nav, "piranha_look", "piranha", radius=0.4,
+                 fish_fields=fish_fields, flip=flip, children=children, stays_when_dead=stays_when_dead)
 
 
 def write_props():
-    # The balloon over the hero: the bubble shows while it is open; the exit sign inside it.
-    for side, value in (("right", 1), ("left", 0)):
-        write(f"resources/props/baloon_{side}.json", {
-            "name": "Baloon", "position": [0, 0],
-            "components": [{"type": "SkeletonAnimation", "skeletonData": "skeletons/baloon"},
-                           {"type": "FishBaloonAnimator", "skeletonSign": {"ref": "sign"}, "baloonSide": value},
-                           {"type": "SkeletonLook", "looks": [{"match": "start", "show": refs("bubble")},
-                                                              {"match": "end", "show": refs("bubble"), "whilePlaying": True}]}],
-            "children": [obj("Bubble", (0, 0), [sprite("Circle", (1.2, 0.85), "#FFFFFFD9", 12)],
-                             [part("Dot1", (-0.45 * (1 if value else -1), -0.55), "Circle", (0.22, 0.22), "#FFFFFFD9", 12),
-                              part("Dot2", (-0.62 * (1 if value else -1), -0.78), "Circle", (0.14, 0.14), "#FFFFFFD9", 12)],
-                             id="bubble", active=False),
-                         {"id": "sign", "name": "ExitSign", "position": [0, 0.03],
-                          "components": [{"type": "SkeletonAnimation", "skeletonData": "skeletons/exit_sign"},
-                                         {"type": "SkeletonLook", "looks": [{"match": "start", "show": refs("plate")},
-                                                                            {"match": "flashing", "show": refs("plate")}]}],
-                          "children": [obj("Plate", (0, 0), [sprite("Rect", (0.8, 0.4), GO, 13, "EXIT", "#FFFFFF", 0.24)],
-                                           id="plate", active=False)]}]},
-            "The hero's thought balloon; it shows only while it is open, with the flashing exit sign inside.")
     write("resources/fx/smoke.json", {
         "name": "Smoke", "position": [0, 0], "components": [sprite("Circle", (1.4, 1.1), "#E6E6E6D0", 20)],
         "children": [part("PuffA", (-0.55, 0.3), "Circle", (0.8, 0.7), "#DADADAD0", 20),
@@ -435,7 +437,9 @@ def write_props():
         "name": "Door", "tag": "closedDoor", "position": [0, 0],
         "components": [{"type": "BoxCollider2D", "size": [0.4, 2.2]},
                        {"type": "SkeletonAnimation", "skeletonData": "skeletons/door"},
-                       {"type": "SkeletonLook", "looks": [{"match": "open", "show": refs("frame"), "hide": refs("panel")}]}],
+                       looks({"clip": "idle_close", "show": refs("panel"), "hide": refs("frame")},
+                             {"clip": "opening", "show": refs("frame"), "hide": refs("panel")},
+                             {"clip": "idle_open", "show": refs("frame"), "hide": refs("panel")})],
         "children": [obj("Panel", (0, 0), [sprite("Rect", (0.4, 2.2), "#6B4A32", 6)],
                          [part("Board", (0, 0.55), "Rect", (0.3, 0.05), "#8A6446", 7),
                           part("Board2", (0, -0.55), "Rect", (0.3, 0.05), "#8A6446", 7),
@@ -446,7 +450,8 @@ def write_props():
         "name": "Lock", "position": [0, 0],
         "components": [{"type": "SkeletonAnimation", "skeletonData": "skeletons/lock"},
                        sprite("Rect", (0.6, 0.5), HERO, 9),
-                       {"type": "SkeletonLook", "looks": [{"match": "open", "color": GO, "show": refs("opened"), "hide": refs("shut")}]}],
+                       looks({"clip": "idle", "color": HERO, "show": refs("shut"), "hide": refs("opened")},
+                             {"clip": "open", "color": GO, "show": refs("opened"), "hide": refs("shut")})],
         "children": [part("Keyhole", (0, -0.04), "Circle", (0.14, 0.14), DARK, 10),
                      obj("Shut", (0, 0.34), [sprite("Rect", (0.4, 0.22), "#B89020", 8)], [part("Gap", (0, -0.02), "Rect", (0.22, 0.14), BG, 8)], id="shut"),
                      obj("Opened", (0.12, 0.46), [sprite("Rect", (0.4, 0.22), "#B89020", 8)], [part("Gap", (0, -0.02), "Rect", (0.22, 0.14), BG, 8)],
@@ -455,7 +460,8 @@ def write_props():
     write("resources/props/red_button.json", {
         "name": "RedButton", "position": [0, 0],
         "components": [{"type": "SkeletonAnimation", "skeletonData": "skeletons/red_button"},
-                       {"type": "SkeletonLook", "looks": [{"match": "push", "show": refs("pressed"), "hide": refs("dome")}]},
+                       looks({"clip": "idle", "show": refs("dome"), "hide": refs("pressed")},
+                             {"clip": "*push", "show": refs("pressed"), "hide": refs("dome")}),
                        {"type": "RedButton"}],
         "children": [part("Base", (0, -0.12), "Rect", (0.9, 0.18), WALL, 6),
                      part("Dome", (0, 0.05), "Circle", (0.6, 0.42), DANGER, 7, oid="dome"),
@@ -475,9 +481,6 @@ def scene(name, comment, objects):
     write(f"scenes/{name}.json", {"objects": objects}, comment)
 
 
-def hero_at(pos, nav, oid="hero", flip=False, fish_type="FishHero"):
-    return instance("characters/hero", "FishHero", pos, oid, [{"type": fish_type, "navigation": {"ref": nav}}],
-                    scale=(-1, 1) if flip else None)
 
 
 def level_boatcrash():
@@ -504,9 +507,9 @@ def level_boatcrash():
         instance("props/big_stone", "BigStone", (0.35, 1.7), "stone"),
         pin("Handle02", (-0.9, -3.73), 2.55, 90, -1, "2", "gate2"),
         path("heropath", "HeroPath", [(-3.5, -4.3), (-1.8, -4.3), (1.6, -4.3), (5.8, -4.3)]),
-        hero_at((-3.5, -4.3), "heropath"),
+        hero((-3.5, -4.3), "heropath"),
         path("crabpath", "CrabPath", [(0.7, -4.45), (-2.4, -4.45)]),
-        instance("characters/crab", "CrabThief", (0.7, -4.45), "crab", [{"type": "CrabThief", "navigation": {"ref": "crabpath"}}]),
+        crab((0.7, -4.45), "crabpath"),
         baloon((-2.9, -3.2)),
         exit_sign((3.6, -3.2)),
         *tutorial([("gate1", (1.9, 0.95), False), ("gate2", (-0.9, -5.4), False)]),
@@ -554,9 +557,9 @@ def level_boatcrash2():
         instance("props/big_stone", "BigStone", (0.35, 1.35), "stone"),
         slider,
         path("heropath", "HeroPath", [(-3.5, -4.3), (3.15, -4.3), (3.15, 2.6), (5.8, 2.6)], "ExitPathNavigation"),
-        hero_at((-3.5, -4.3), "heropath"),
+        hero((-3.5, -4.3), "heropath"),
         path("crabpath", "CrabPath", [(0.35, -4.45)], "FreePointPathNavigation"),
-        instance("characters/crab", "CrabThief", (0.35, -4.45), "crab", [{"type": "CrabThief", "navigation": {"ref": "crabpath"}}]),
+        crab((0.35, -4.45), "crabpath"),
         baloon((-2.9, -3.2)),
         exit_sign((3.7, 4.1)),
         *tutorial([("gate2", (-1.15, 0.75), False), ("slider", (2.2, track_y), True)]),
@@ -605,9 +608,10 @@ def level_fieldcross():
         pin("Handle05", (2.75, 2.78), 1.5, 0, +1, "5", "gate5"),
         fluid("Lava", "lava", (2.75, 3.3), "fluids/lavadrop", "fieldcross_lava", grid(2.15, 3.35, 3.05, 3, 0.38)),
         *[point(k, n, pos) for k, (n, pos) in pts.items()],
-        instance("characters/hero", "Hero", pts["startPositionFish"][1], "hero"),
-        instance("characters/girl", "Girl", pts["startPositionGirl"][1], "girl"),
-        instance("characters/shark", "Shark", pts["startPositionShark"][1], "shark", scale=(-1, 1)),
+        skeletal("hero", "Hero", "hero", pts["startPositionFish"][1], "hero_look", "fish_hero"),
+        skeletal("girl", "Girl", "Untagged", pts["startPositionGirl"][1], "girl_look", "fish_girl"),
+        skeletal("shark", "Shark", "shark", pts["startPositionShark"][1], "shark_look", "shark", radius=0.55, flip=True,
+                 stays_when_dead=True),
         baloon((-2.3, 1.35)),
         exit_sign((3.9, 1.6)),
         *tutorial([("gate5", (3.6, 2.78), False), ("gate1", (-2.2, 2.3), False), ("gate3", (2.2, 2.3), False)]),
@@ -672,10 +676,9 @@ def shark_meat_common(old):
         fluid("Lava", "lava", (-0.2, 3.1), "fluids/lavadrop", "sharkmeat_tank" + suffix, grid(-1.05, 0.7, 2.85, 3, 0.36)),
         # The hero and the shark, and the shark's reach at the bottom of its shaft.
         path("heropath", "HeroPath", [(-3.4, -4.4), (5.8, -4.4)], "ExitPathNavigation"),
-        instance("characters/hero", "FishHero", (-3.4, -4.4), "hero", [{"type": "FishHero", "navigation": {"ref": "heropath"}}]),
+        hero((-3.4, -4.4), "heropath"),
         path("sharkpath", "SharkPath", [(2.8, 2.45), (1.3, 1.75), (-1.0, 1.3)], "ExitPathNavigation"),
-        instance("characters/shark", "FishShark", (2.8, 2.45), "shark", [{"type": "FishShark", "navigation": {"ref": "sharkpath"}}],
-                 scale=(-1, 1)),
+        shark((2.8, 2.45), "sharkpath"),
         obj("SharkReach", (2.8, -4.4), [{"type": "CircleCollider2D", "radius": 0.9, "isTrigger": True}, {"type": "FishHeroDetector"}],
             id="reach"),
         point("bottom", "BottomSharkPosition", (2.8, -4.3)),
@@ -709,7 +712,7 @@ def level_sharkmeatold():
     # The tank's floor is a pin the player pulls; the girl waits beside the hero.
     content.insert(-2, pin("Handle05", (-0.2, 2.55), 2.2, 0, +1, "5", "gate5"))
     content.insert(-2, path("girlpath", "GirlPath", [(-2.15, -4.6)], "ExitPathNavigation"))
-    content.insert(-2, instance("characters/girl", "FishGirl", (-2.15, -4.6), "girl", [{"type": "FishGirl", "navigation": {"ref": "girlpath"}}]))
+    content.insert(-2, girl((-2.15, -4.6), "girlpath"))
     scene("level_sharkmeatold",
           "Shark and meat, the older way: drop the meat (pin 1), let the lava fall on the eating shark (pin 5), then open "
           "the exit (pin 3). Lava before the shark eats burns the meat; pin 2 lets the shark dash; pin 4 drops the meat into lava.",
@@ -717,6 +720,21 @@ def level_sharkmeatold():
            processor("LevelProcessorSharkAndMeatOld", {"meatDetector": {"ref": "meatzone"}, "heroDetector": {"ref": "reach"},
                                                        "meat": {"ref": "meat"}, "bottomSharkPosition": {"ref": "bottom"}}, content),
            handler(["gate1", "gate2", "gate3", "gate4", "gate5"])])
+
+
+def phone_parts():
+    """What the hero shows while it holds its phone, and its joy when it dances with it."""
+    return [obj("Phone", (0.62, -0.1), [sprite("Rect", (0.26, 0.42), DARK, 14)],
+                [part("Screen", (0, 0.02), "Rect", (0.18, 0.3), WATER_EDGE, 15)], id="heldphone", active=False),
+            obj("Joy", (0.0, 0.7), [], [part("NoteA", (-0.25, 0), "Circle", (0.24, 0.24), GO, 14),
+                                        part("NoteB", (0.2, 0.15), "Circle", (0.2, 0.2), HERO, 14),
+                                        part("NoteC", (0.5, -0.05), "Circle", (0.16, 0.16), GO, 14)], id="joy", active=False)]
+
+
+def phone_looks():
+    return looks({"clip": "fish_*", "hide": refs("heldphone", "joy")},
+                 {"clip": "fish_*_with_smartphone", "show": refs("heldphone")},
+                 {"clip": "fish_winner_with_smartphone", "show": refs("joy")})
 
 
 def level_smartphone():
@@ -745,8 +763,9 @@ def level_smartphone():
         bg(part("Screen", (0.9, -0.25), "Rect", (0.45, 0.75), WATER_EDGE, 53)),
         bg(part("Flash", (1.7, 0.7), "Circle", (0.5, 0.5), "#FFFFFF", 53))])
     storyboard = obj("StoryBoard", (0, 0), [{"type": "SkeletonAnimation", "skeletonData": "skeletons/story_smartphone"},
-                                            {"type": "SkeletonLook", "looks": [{"match": "start", "show": refs("prolog")},
-                                                                               {"match": "end", "show": refs("epilog")}]}],
+                                            looks({"clip": "start", "show": refs("prolog"), "hide": refs("epilog")},
+                                                  {"clip": "bg", "hide": refs("prolog", "epilog")},
+                                                  {"clip": "end", "show": refs("epilog"), "hide": refs("prolog")})],
                      [prolog, epilog], id="story", layer=story_layer)
     phone = obj("Smartphone", (1.3, -1.2), [{"type": "CircleCollider2D", "radius": 0.35, "isTrigger": True},
                                             sprite("Rect", (0.36, 0.6), DARK, 7)],
@@ -765,7 +784,7 @@ def level_smartphone():
         phone,
         instance("props/door", "Door", (3.4, 2.25), "door"),
         path("heropath", "HeroPath", [(-3.4, -4.6), (-1.3, -4.6), (-1.3, -1.2), (1.3, -1.2), (1.3, 2.2), (2.6, 2.2), (5.8, 2.2)]),
-        hero_at((-3.4, -4.6), "heropath"),
+        hero((-3.4, -4.6), "heropath", look_extra=[phone_looks()], look_children=phone_parts()),
         baloon((-2.8, -3.0)),
         exit_sign((4.0, 3.9)),
         *tutorial([("valve02", (-2.4, -5.7), False), ("valve01", (0.0, -0.1), False), ("valve03", (2.4, 0.6), False)]),
@@ -785,7 +804,8 @@ def stars():
     """The stars that circle over a stunned piranha."""
     return {"id": "stars", "name": "Stars", "position": [0, 0.62], "active": False,
             "components": [{"type": "SkeletonAnimation", "skeletonData": "skeletons/stars"},
-                           {"type": "SkeletonLook", "looks": [{"match": "hide", "hide": refs("starparts")}]}],
+                           looks({"clip": "stunned_stars", "show": refs("starparts")},
+                                 {"clip": "stunned_stars_hide", "hide": refs("starparts")})],
             "children": [obj("StarParts", (0, 0), [], [part(f"Star{i}", (i * 0.28 - 0.28, 0.05 * (i % 2)), "Circle", (0.18, 0.18), HERO, 16)
                                                        for i in range(3)], id="starparts")]}
 
@@ -821,14 +841,13 @@ def level_smartpirania():
         point("home", "PiraniaHome", (1.85, -2.0)),
         point("shelter", "PiraniaShelter", (3.7, -3.0)),
         path("piraniapath", "PiraniaPath", [(1.85, -2.0), (-2.2, -2.0)], "TwoPointPathNavigation"),
-        instance("characters/piranha", "FishPirania", (1.85, -2.0), "pirania",
-                 [{"type": "FishPiraniaSmart", "navigation": {"ref": "piraniapath"}, "skeletonStars": {"ref": "stars"},
-                   "shelterPosition": {"ref": "shelter"}, "homePosition": {"ref": "home"}, "lavaDetector": {"ref": "senses"}}],
-                 [stars()], scale=(-1, 1)),
-        path("heropath", "HeroPath", [(-2.5, -2.2), (0.1, -3.3), (3.4, -3.3), (5.8, -3.3)], "ExitPathNavigation"),
-        instance("characters/hero", "FishHero", (-2.5, -2.2), "hero", [{"type": "FishHero", "navigation": {"ref": "heropath"}}]),
+        piranha("pirania", "FishPirania", (1.85, -2.0), "piraniapath", "FishPiraniaSmart",
+                {"skeletonStars": {"ref": "stars"}, "shelterPosition": {"ref": "shelter"}, "homePosition": {"ref": "home"},
+                 "lavaDetector": {"ref": "senses"}}, flip=True, children=[stars()], stays_when_dead=True),
+        path("heropath", "HeroPath", [(-2.5, -2.2), (0.1, -2.95), (3.4, -2.95), (5.8, -2.95)], "ExitPathNavigation"),
+        hero((-2.5, -2.2), "heropath"),
         path("girlpath", "GirlPath", [(-3.5, -3.0)], "ExitPathNavigation"),
-        instance("characters/girl", "FishGirl", (-3.5, -3.0), "girl", [{"type": "FishGirl", "navigation": {"ref": "girlpath"}}]),
+        girl((-3.5, -3.0), "girlpath"),
         baloon((-2.0, -1.0)),
         exit_sign((4.0, -1.2)),
         *tutorial([("gate3", (3.3, 1.25), False), ("gate2", (0.5, 1.25), False), ("gate1", (-0.65, -4.6), False)]),
@@ -841,10 +860,10 @@ def level_smartpirania():
            handler(["gate1", "gate2", "gate3"])])
 
 
-def piranha_with_sense(name, pos, oid, nav, scale=None):
-    return instance("characters/piranha", name, pos, oid, [{"type": "FishPirania", "navigation": {"ref": nav}}],
-                    [obj("Sense", (0, 0), [{"type": "CircleCollider2D", "radius": 0.55, "isTrigger": True}, {"type": "EnemyDetector"}],
-                         tag="pirania")], scale=scale)
+def piranha_with_sense(name, pos, oid, nav, flip=False):
+    return piranha(oid, name, pos, nav, flip=flip,
+                   children=[obj("Sense", (0, 0), [{"type": "CircleCollider2D", "radius": 0.55, "isTrigger": True},
+                                                   {"type": "EnemyDetector"}], tag="pirania")])
 
 
 def level_twopirania_key():
@@ -872,12 +891,11 @@ def level_twopirania_key():
         box("TopPocketLid", (0.2, 4.25), (2.5, 0.2)),
         instance("props/key", "Key", (-0.45, -0.5), "key"),
         path("heropath", "HeroPath", [(-3.2, -4.8), (5.8, -4.8)], "ExitPathNavigation"),
-        instance("characters/hero", "FishHero", (-3.2, -4.8), "hero", [{"type": "FishHero", "navigation": {"ref": "heropath"}}]),
+        hero((-3.2, -4.8), "heropath"),
         path("toppath", "TopPath", [(0.25, 3.2), (0.25, 1.5), (0.25, 0.75)], "ExitPathNavigation"),
-        instance("characters/piranha", "PiraniaTop", (0.25, 3.2), "top", [{"type": "FishPirania", "navigation": {"ref": "toppath"}}]),
+        piranha("top", "PiraniaTop", (0.25, 3.2), "toppath"),
         path("bottompath", "BottomPath", [(0.45, -0.35), (0.45, -2.7)], "ExitPathNavigation"),
-        instance("characters/piranha", "PiraniaBottom", (0.45, -0.35), "bottompiranha",
-                 [{"type": "FishPirania", "navigation": {"ref": "bottompath"}}], scale=(-1, 1)),
+        piranha("bottompiranha", "PiraniaBottom", (0.45, -0.35), "bottompath", flip=True),
         baloon((-2.6, -3.0)),
         exit_sign((3.9, -4.0)),
     ]
@@ -903,13 +921,13 @@ def level_twopirania_nomask():
         box("PocketLid", (0.9, 3.45), (2.2, 0.2)),
         pin("Handle01", (0.9, 1.35), 2.0, 0, +1, "1", "gate1"),
         path("heropath", "HeroPath", [(-3.4, -1.0), (-1.9, -1.0), (1.6, -1.0), (5.8, -1.0)]),
-        instance("characters/hero", "FishHero", (-3.4, -1.0), "hero", [{"type": "FishHero", "navigation": {"ref": "heropath"}}],
-                 [obj("Sense", (0, 0), [{"type": "CircleCollider2D", "radius": 0.55, "isTrigger": True}, {"type": "EnemyDetector"}],
-                      tag="hero")]),
+        hero((-3.4, -1.0), "heropath",
+             children=[obj("Sense", (0, 0), [{"type": "CircleCollider2D", "radius": 0.55, "isTrigger": True}, {"type": "EnemyDetector"}],
+                           tag="hero")]),
         path("toppath", "TopPath", [(0.9, 2.4), (0.9, 0.7), (0.95, -0.7)], "ExitPathNavigation"),
         piranha_with_sense("PiraniaTop", (0.9, 2.4), "top", "toppath"),
         path("bottompath", "BottomPath", [(1.0, -1.0), (-2.6, -1.0)], "ExitPathNavigation"),
-        piranha_with_sense("PiraniaBottom", (1.0, -1.0), "bottompiranha", "bottompath", scale=(-1, 1)),
+        piranha_with_sense("PiraniaBottom", (1.0, -1.0), "bottompiranha", "bottompath", flip=True),
         baloon((-2.9, 0.9)),
         exit_sign((3.8, 0.8)),
         *tutorial([("gate1", (2.2, 1.35), False), ("gate2", (-1.1, -2.6), False)]),
@@ -924,7 +942,7 @@ def level_twopirania_nomask():
 
 def main():
     write_skeletons()
-    write_characters()
+    write_shark_look()
     write_props()
     level_boatcrash()
     level_boatcrash2()
