@@ -507,12 +507,9 @@ void GameManager::SaveProgress() {
     tp::UserProgress& up = UserProgress();
     if (up.IsFlappyLevel()) return;
     int level = up.LevelCurrent();
-    bool wonBefore = up.GetLevelState(level) == tp::UserProgress::eLevelState::Passed;
     up.SetLevelPassed(level);
-    if (wonBefore)
-        Log::Info("GAME MANAGER: level " + std::to_string(level) + " was won before, not counted again");
-    else
-        up.SetChapterCurrent(up.ChapterCurrent() + 1);
+    // One more for every win, a replayed level too; resuming after a win calls nothing here.
+    up.SetChapterCurrent(up.ChapterCurrent() + 1);
     up.SetLevelState(level + 1, tp::UserProgress::eLevelState::Opened);
 }
 
