@@ -73,12 +73,12 @@ int RunGame(const Options& o) {
     if (o.seed) Random::InitState(*o.seed);
 
     std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
-    if (!fs::is_regular_file(dataDir + "/scenes/preloader.json")) {
+    Resources::SetDataDir(dataDir);
+    if (!fs::is_regular_file(Resources::DataFile("scenes/preloader.json"))) {
         std::fprintf(stderr, "tidepin: %s is not a game data folder (no scenes/preloader.json)\n", dataDir.c_str());
         return 1;
     }
-    Resources::SetDataDir(dataDir);
-    Layers::LoadProjectFile(dataDir + "/project.json");
+    Layers::LoadProjectFile(Resources::DataFile("project.json"));
 
     std::string saveDir = o.saveDir.empty() ? DefaultSaveDir() : o.saveDir;
     std::error_code ec;

@@ -174,7 +174,7 @@ void GameManager::ContinuePlay() {
 }
 
 bool GameManager::SceneExists(const std::string& name) {
-    return !name.empty() && std::filesystem::exists(Resources::DataDir() + "/scenes/" + name + ".json");
+    return !name.empty() && std::filesystem::exists(Resources::DataFile("scenes/" + name + ".json"));
 }
 
 void GameManager::LoadScene(const std::string& name) {

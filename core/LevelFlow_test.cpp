@@ -8,7 +8,7 @@
 #include "core/GameManager.h"
 #include "core/GameSettings.h"
 #include "core/levels/LevelControllerBase.h"
-#include "core/levels/LevelProcessorScripted.h"
+#include "tests/levels/LevelProcessorScripted.h"
 #include "platform/Application.h"
 #include "platform/Preferences.h"
 #include "platform/Resources.h"
