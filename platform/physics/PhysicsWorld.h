@@ -95,6 +95,8 @@ public:
     void SyncCollider(Collider2D* c);
     b2World& B2() { return m_b2; }
     int64_t StepCount() const { return m_stepCount; }
+    /// Contact notices queued so far (only those some component overrides).
+    int64_t NoticesQueued() const { return m_noticesQueued; }
     bool PairOpen(const Collider2D* a, const Collider2D* b) const;
 
     // --- Box2D callbacks (record only) ---------------------------------------------------------
@@ -187,6 +189,8 @@ private:
     void SetOverlap(int index, bool on);
     void ClosePairs(Collider2D* c);
     void EvaluatePairs();
+    /// Whether a component of either side (its object or its body's) overrides this notice.
+    static bool Hears(const Pair& p, NoticeKind kind);
     void QueueNotice(int pairIndex, NoticeKind kind);
     void Dispatch();
     void Deliver(const Notice& n, bool sideA);
@@ -199,6 +203,7 @@ private:
     b2World m_b2;
     uint32_t m_matrix[32];
     int64_t m_stepCount = 0;
+    int64_t m_noticesQueued = 0;
     bool m_stepping = false;
     bool m_dispatching = false;
     bool m_needNewContacts = false;

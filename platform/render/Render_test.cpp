@@ -769,6 +769,46 @@ TEST_F(RenderTest, ScreenCamerasDrawByDepthInTheirViewportsThenOverlaysInOrder) 
     EXPECT_EQ(frame.GetPixel(50, 90), kGreen);
 }
 
+/// Counts its draws; it paints nothing itself.
+class CountingRenderer : public Renderable {
+public:
+    int draws = 0;
+    void Draw(RenderContext&) override { ++draws; }
+};
+
+TEST_F(RenderTest, NothingUnderAnOpaqueFullViewBackgroundIsDrawn) {
+    std::shared_ptr<RenderTexture> rt;
+    Camera* cam = TextureCamera(rt);  // shows world -5..5 on both axes
+    auto* under = W().CreateObject("under")->AddComponent<CountingRenderer>();
+    under->SetSortingOrder(-20);
+    Box({0, 0}, {4, 4}, Color(0, 1, 0), -15);  // hidden by the background
+    SpriteRenderer* background = Box({0, 0}, {10, 10}, Color(1, 0, 0), -10);
+    auto* over = W().CreateObject("over")->AddComponent<CountingRenderer>();
+    Box({1, 1}, {2, 2}, Color(0, 0, 1), 5);
+    cam->Render();
+    EXPECT_EQ(under->draws, 0);
+    EXPECT_EQ(over->draws, 1);
+    ExpectPixels(rt->ReadPixels(), [](int x, int y) { return (x >= 50 && x < 70 && y >= 30 && y < 50) ? kBlue : kRed; },
+                 "background and what is over it");
+
+    // Not a cover: a background that leaves the edge pixels' centres out, a see-through one, a turned one.
+    struct Case {
+        const char* what;
+        Vec2 size;
+        float alpha;
+        float rotation;
+    } cases[] = {{"a pixel short at each side", {9.8f, 10}, 1, 0}, {"see-through", {10, 10}, 0.99f, 0}, {"turned", {20, 20}, 1, 10}};
+    for (const Case& c : cases) {
+        background->SetSize(c.size);
+        background->SetColor(Color(1, 0, 0, c.alpha));
+        background->GetTransform()->SetRotation(c.rotation);
+        cam->Render();
+        EXPECT_EQ(under->draws, 1) << c.what;
+        under->draws = 0;
+        EXPECT_EQ(rt->ReadPixels().GetPixel(0, 99) == kRed, c.rotation != 0) << c.what << ": the edge shows what is under";
+    }
+}
+
 TEST_F(RenderTest, ScreenshotIsAPngOfTheScreenSize) {
     test::TempDir dir;
     Camera* cam = W().CreateObject("main")->AddComponent<Camera>();

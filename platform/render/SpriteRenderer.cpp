@@ -7,6 +7,7 @@
 #include "platform/Fields.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Font.h"
+#include "platform/render/Image.h"
 #include "platform/render/Raster.h"
 #include "platform/render/Sprite.h"
 
@@ -92,6 +93,18 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
         c.a *= m_color.a;  // fading the renderer fades its label
         DrawLabel(ctx.raster, m, r.Center(), m_label, m_labelSize, c);
     }
+}
+
+bool SpriteRenderer::CoversOpaque(const RenderContext& ctx, const PixelRect& pixels) const {
+    if (m_sprite || m_shape != SpriteShape::Rect || Color32::From(m_color).a != 255 || pixels.Empty()) return false;
+    Affine2 m = ctx.worldToPixel * WorldMatrix(GetTransform());
+    if (m.b != 0 || m.c != 0) return false;
+    Rect r = DrawRect(nullptr, m_size);
+    Vec2 a = m.Apply({r.x, r.y}), b = m.Apply({r.xMax(), r.yMax()});
+    // The rasteriser covers a pixel whose centre lies inside: the corner pixels' centres must.
+    float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x), y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+    return x0 <= pixels.x + 0.5f && x1 > pixels.x + pixels.width - 0.5f && y0 <= pixels.y + 0.5f &&
+           y1 > pixels.y + pixels.height - 0.5f;
 }
 
 void SpriteRenderer::Fields(FieldReader& f) {

@@ -49,6 +49,8 @@ public:
     Rect Bounds() const;
 
     void Draw(RenderContext& ctx) override;
+    /// A solid, fully opaque, unrotated rectangle that spans the pixels (a scene's background).
+    bool CoversOpaque(const RenderContext& ctx, const PixelRect& pixels) const override;
     /// "sprite", "color", "flipX", "flipY", "size", "shape" ("Rect" / "Circle"), "label",
     /// "labelColor", "labelSize", and the sorting fields.
     void Fields(FieldReader& f) override;
