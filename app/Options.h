@@ -17,6 +17,8 @@ struct Options {
     std::string logFile;
     std::string inputFile;
     int screenWidth = 1080, screenHeight = 1920;
+    /// --screen was given: a window opens at that size (else at half the default screen).
+    bool screenGiven = false;
     float dpi = 420;
     std::string language;
     bool offline = false;

@@ -507,6 +507,7 @@ void GameManager::SaveProgress() {
     tp::UserProgress& up = UserProgress();
     if (up.IsFlappyLevel()) return;
     int level = up.LevelCurrent();
+    tp::UserProgress::LevelStateBatch oneWrite(up);
     up.SetLevelPassed(level);
     // One more for every win, a replayed level too; resuming after a win calls nothing here.
     up.SetChapterCurrent(up.ChapterCurrent() + 1);
