@@ -288,6 +288,18 @@ void Raster::PaintSolidSpan(int y, int x0, int x1, Color32 c) {
         if (Visible(maskRow, x)) BlendOver(p, c.r, c.g, c.b, c.a);
 }
 
+void Raster::FillSpan(int y, int x0, int x1, Color color) {
+    Color32 c = Color32::From(color);
+    if (c.a == 0 && !m_drawingMask) return;
+    PixelRect clip = Clip();
+    if (y < clip.y || y >= clip.y + clip.height) return;
+    x0 = std::max(x0, clip.x);
+    x1 = std::min(x1, clip.x + clip.width);
+    if (x0 >= x1) return;
+    if (m_drawingMask || m_maskMode != MaskMode::None) EnsureMask();
+    PaintSolidSpan(y, x0, x1, c);
+}
+
 void Raster::PaintSolid(const std::vector<Span>& spans, Color32 c) {
     for (const Span& s : spans) PaintSolidSpan(s.y, s.x0, s.x1, c);
 }

@@ -40,6 +40,8 @@ struct RenderContext {
     Affine2 worldToPixel;
     /// Target pixels per world unit (the same on both axes).
     float pixelsPerUnit = 1.0f;
+    /// Different for every camera draw: renderers that draw a whole group at once draw it once per pass.
+    uint64_t pass = 0;
 };
 
 /// The full pose of a transform as a matrix (exact for rotated and scaled parents).

@@ -183,7 +183,7 @@ void Renderer::DrawCamera(Camera& camera, Image& target, Raster* shared) {
     for (SpriteMask* m : m_masks)
         if (m->IsActiveAndEnabled() && camera.SeesLayer(m->GetGameObject()->Layer())) masks.push_back(m);
 
-    RenderContext ctx{r, camera, camera.WorldToPixelMatrix(), camera.PixelsPerUnit()};
+    RenderContext ctx{r, camera, camera.WorldToPixelMatrix(), camera.PixelsPerUnit(), ++m_passes};
     // Nothing under the last opaque cover of the whole viewport (a background) can show: neither
     // the clear nor the draws before it are done.
     size_t first = 0;

@@ -5,6 +5,7 @@
 
 #include "platform/ComponentRegistry.h"
 #include "platform/Fields.h"
+#include "platform/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Font.h"
 #include "platform/render/Image.h"
@@ -86,11 +87,21 @@ Rect SpriteRenderer::Bounds() const {
 
 void SpriteRenderer::Draw(RenderContext& ctx) {
     Affine2 m = ctx.worldToPixel * WorldMatrix(GetTransform());
-    if (m_color.a > 0) DrawSpriteOrShape(ctx.raster, m, m_sprite.get(), m_shape, m_size, m_color, m_flipX, m_flipY);
+    Color color = m_color;
+    float labelAlpha = 1.0f;
+    for (auto& c : GetGameObject()->Components())
+        if (auto* pose = dynamic_cast<const SpritePoseSource*>(c.get())) {
+            m = m * pose->DrawPose();
+            Color t = pose->DrawTint();
+            color = Color(color.r * t.r, color.g * t.g, color.b * t.b, color.a * t.a);
+            labelAlpha = t.a;
+            break;
+        }
+    if (color.a > 0) DrawSpriteOrShape(ctx.raster, m, m_sprite.get(), m_shape, m_size, color, m_flipX, m_flipY);
     if (!m_label.empty()) {
         Rect r = LocalBounds();
         Color c = m_labelColor;
-        c.a *= m_color.a;  // fading the renderer fades its label
+        c.a *= m_color.a * labelAlpha;  // fading the renderer fades its label
         DrawLabel(ctx.raster, m, r.Center(), m_label, m_labelSize, c);
     }
 }
