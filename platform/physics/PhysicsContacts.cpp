@@ -216,8 +216,20 @@ void PhysicsWorld::EvaluatePairs() {
 // ---------------------------------------------------------------------------------------------
 // Notices
 
-bool PhysicsWorld::Hears(const Pair& p, NoticeKind kind) {
+bool PhysicsWorld::Hears(Pair& p, NoticeKind kind) {
     const int k = static_cast<int>(kind);
+    // Most pairs (drops on drops) have nobody listening: the joined masks say so without a look
+    // at the components.
+    if (p.hearsEpoch != GameObject::ContactMaskEpoch()) {
+        uint8_t m = 0;
+        for (const Collider2D* c : {p.a, p.b}) {
+            m |= c->GetGameObject()->ContactMask();
+            if (const Rigidbody2D* rb = c->m_rigidbody) m |= rb->GetGameObject()->ContactMask();
+        }
+        p.hears = m;
+        p.hearsEpoch = GameObject::ContactMaskEpoch();
+    }
+    if (!((p.hears >> k) & 1u)) return false;
     auto side = [k](const Collider2D* c) {
         const Rigidbody2D* rb = c->m_rigidbody;
         const GameObject* go = c->GetGameObject();

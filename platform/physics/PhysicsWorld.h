@@ -121,6 +121,8 @@ private:
         int overlapIndex = -1;    // in m_overlapPairs
         int64_t enterStep = -1, stayStep = -1;
         uint64_t enterEpoch = 0;  // the enter notice: m_notices[enterNotice] while the epoch holds
+        uint64_t hearsEpoch = 0;  // `hears` holds for this GameObject::ContactMaskEpoch
+        uint8_t hears = 0;        // contact masks of the objects on both sides, joined
         uint32_t enterNotice = 0;
         b2Vec2 enterVelA{0, 0}, enterVelB{0, 0};
     };
@@ -190,7 +192,7 @@ private:
     void ClosePairs(Collider2D* c);
     void EvaluatePairs();
     /// Whether a component of either side (its object or its body's) overrides this notice.
-    static bool Hears(const Pair& p, NoticeKind kind);
+    static bool Hears(Pair& p, NoticeKind kind);
     void QueueNotice(int pairIndex, NoticeKind kind);
     void Dispatch();
     void Deliver(const Notice& n, bool sideA);

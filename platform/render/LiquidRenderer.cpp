@@ -32,6 +32,7 @@ struct LiquidRegistry : World::ExtensionBase {
     std::map<std::string, uint64_t> drawnInPass;
     // Scratch of one liquid's draw, kept between frames.
     std::vector<float> field;
+    std::vector<uint8_t> wetRows;
     struct Stamp {
         float x, y, reach;
     };
@@ -99,7 +100,7 @@ void LiquidDrop::Draw(RenderContext& ctx) {
 
     // Coarse cells: a stamp covers about ten cells across, whatever the screen size.
     Cells c;
-    c.size = std::clamp(static_cast<int>(reg->stamps.front().reach / 5.0f), 1, 4);
+    c.size = std::clamp(static_cast<int>(reg->stamps.front().reach / 4.0f), 1, 6);
     int px0 = std::max(clip.x, static_cast<int>(std::floor(minX)));
     int py0 = std::max(clip.y, static_cast<int>(std::floor(minY)));
     int px1 = std::min(clip.x + clip.width, static_cast<int>(std::ceil(maxX)));
@@ -133,6 +134,18 @@ void LiquidDrop::Draw(RenderContext& ctx) {
         }
     }
 
+    // Corner rows with no liquid at all (above and between the piles) are skipped whole.
+    std::vector<uint8_t>& wet = reg->wetRows;
+    wet.assign(static_cast<size_t>(c.rows), 0);
+    for (int cy = 0; cy < c.rows; ++cy) {
+        const float* row = field.data() + static_cast<size_t>(cy) * c.cols;
+        for (int cx = 0; cx < c.cols; ++cx)
+            if (row[cx] >= kSurface) {
+                wet[static_cast<size_t>(cy)] = 1;
+                break;
+            }
+    }
+
     // Each pixel row: the field between the two corner rows around it, cut into runs of none,
     // edge and fill, which are painted as spans.
     const Color fill = m_color, edge = m_edgeColor;
@@ -140,6 +153,7 @@ void LiquidDrop::Draw(RenderContext& ctx) {
         int cy = (y - c.y0) / c.size;
         float fy = static_cast<float>((y - c.y0) - cy * c.size) * inv;
         if (cy + 1 >= c.rows) break;
+        if (!wet[static_cast<size_t>(cy)] && !wet[static_cast<size_t>(cy) + 1]) continue;
         const float* top = field.data() + static_cast<size_t>(cy) * c.cols;
         const float* bottom = top + c.cols;
         int runStart = px0, runKind = 0;
