@@ -24,6 +24,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameManager.h"
+#include "core/GameSettings.h"
 #include "core/UserProgress.h"
 #include "core/levels/ChapterListSettings.h"
 #include "core/levels/LevelDescListSettings.h"
@@ -254,6 +255,7 @@ struct Game {
         Application::Facts().screenHeight = kScreenH;
         Random::InitState(5);
         Resources::SetDataDir(dataDir);
+        GameSettings::SetInstance(nullptr);  // read again from this folder
         Layers::LoadProjectFile(Resources::DataFile("project.json"));
         Resources::SetPersistentDir(save.path);
         Preferences::Open(save.path);
@@ -524,8 +526,13 @@ void BM_LevelChange(benchmark::State& state) {
             game = std::make_unique<Game>(GameDataDir(), levels[0].first);
             game->UntilPlayable(levels[0].second);
         }
+        auto* playing = game->world->FindObjectOfType<LevelProcessorBase>();
+        if (!playing) {
+            state.SkipWithError("no level plays");
+            return;
+        }
         uint64_t loads = game->world->SceneLoadCount();
-        uint64_t last = game->world->FindObjectOfType<LevelProcessorBase>()->InstanceId();
+        uint64_t last = playing->InstanceId();
         state.ResumeTiming();
         auto t0 = Clock::now();
         game->Gm()->OnCompleteScene(true);
