@@ -44,27 +44,21 @@ public:
     /// A first launch of the game over `dataDir` when `startScene` is empty; else a player who
     /// has won every level before the first level that plays `startScene`, and stands at it.
     explicit GameSession(const std::string& startScene = "", const std::string& dataDir = GameDataDir()) {
-        Preferences::DeleteAll();
-        Input::Reset();
-        Resources::SetDataDir(dataDir);
-        Layers::LoadProjectFile(Resources::DataFile("project.json"));
-        Resources::SetPersistentDir(m_save.Path());
-        Resources::ClearCache();
+        Prepare(dataDir);
         if (!startScene.empty()) {
             int levelCount = 0;
             int startLevel = LevelIndexOfScene(startScene, &levelCount);
             EXPECT_GE(startLevel, 0) << "no level of the chapter list plays " << startScene;
-            startLevel = std::max(startLevel, 0);
-            m_startLevel = startLevel;
-            UserProgress up;
-            up.Setup(levelCount);
-            for (int i = 0; i < startLevel; ++i) up.SetLevelState(i, UserProgress::eLevelState::Passed);
-            up.SetLevelState(startLevel, UserProgress::eLevelState::Opened);
-            up.SetLevelCurrent(startLevel);
-            up.SetVersion(Application::Version());  // else the first boot resets the progress
+            StandAt(std::max(startLevel, 0), levelCount);
         }
-        m_world = std::make_unique<World>();
-        m_booted = m_world->LoadSceneNow("preloader");
+        Boot();
+    }
+    /// A player who has won every level before `startLevel` of a list of `levelCount` levels
+    /// (find the index by name in the chapter list) and stands at it.
+    GameSession(int startLevel, int levelCount, const std::string& dataDir = GameDataDir()) {
+        Prepare(dataDir);
+        if (startLevel >= 0) StandAt(startLevel, levelCount);
+        Boot();
     }
     ~GameSession() {
         m_world.reset();
@@ -133,6 +127,28 @@ public:
     void Seconds(double s) { StepSeconds(*m_world, s, kFrame); }
 
 private:
+    void Prepare(const std::string& dataDir) {
+        Preferences::DeleteAll();
+        Input::Reset();
+        Resources::SetDataDir(dataDir);
+        Layers::LoadProjectFile(Resources::DataFile("project.json"));
+        Resources::SetPersistentDir(m_save.Path());
+        Resources::ClearCache();
+    }
+    void StandAt(int startLevel, int levelCount) {
+        m_startLevel = startLevel;
+        UserProgress up;
+        up.Setup(levelCount);
+        for (int i = 0; i < startLevel; ++i) up.SetLevelState(i, UserProgress::eLevelState::Passed);
+        up.SetLevelState(startLevel, UserProgress::eLevelState::Opened);
+        up.SetLevelCurrent(startLevel);
+        up.SetVersion(Application::Version());  // else the first boot resets the progress
+    }
+    void Boot() {
+        m_world = std::make_unique<World>();
+        m_booted = m_world->LoadSceneNow("preloader");
+    }
+
     static constexpr double kFrame = 1.0 / 60.0;
     TempDir m_save;
     std::unique_ptr<World> m_world;
