@@ -13,6 +13,8 @@
 #include "platform/Resources.h"
 #include "platform/Template.h"
 #include "platform/World.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/SkeletonData.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -807,6 +809,32 @@ TEST_F(RenderTest, NothingUnderAnOpaqueFullViewBackgroundIsDrawn) {
         under->draws = 0;
         EXPECT_EQ(rt->ReadPixels().GetPixel(0, 99) == kRed, c.rotation != 0) << c.what << ": the edge shows what is under";
     }
+}
+
+TEST_F(RenderTest, ASkeletonOnTheSpritesObjectMovesScalesAndTintsWhatItDraws) {
+    std::shared_ptr<RenderTexture> rt;
+    Camera* cam = TextureCamera(rt);
+    SpriteRenderer* sprite = Box({0, 0}, {2, 2}, Color(1, 1, 1));
+    auto* skeleton = sprite->GetGameObject()->AddComponent<SkeletonAnimation>();
+    skeleton->SetSkeletonData(SkeletonData::FromJson(R"({
+        "bones": [{"name": "root"}, {"name": "body", "parent": "root"}],
+        "clips": [{"name": "squash", "duration": 1.0,
+                   "bones": {"body": {"position": [[0, 1, 0]], "scale": [[0, 2, 0.5]]}},
+                   "tint": [[0, 1, 0, 0, 1]]},
+                  {"name": "gone", "duration": 1.0, "bones": {"body": {"scale": [[0, 0, 0]]}}}]})", "test"));
+    skeleton->SetAnimation("squash", true);
+    skeleton->Advance(0.1f);
+    cam->Render();
+    // The 2 x 2 square moved 1 unit right, drawn 4 wide and 1 high, red: world x -1..3, y -0.5..0.5.
+    ExpectPixels(rt->ReadPixels(), [](int x, int y) { return (x >= 40 && x < 80 && y >= 45 && y < 55) ? kRed : kBackground; },
+                 "squashed, moved and tinted");
+    skeleton->SetAnimation("gone", true);
+    skeleton->Advance(0.1f);
+    cam->Render();
+    EXPECT_EQ(rt->CountPixels(kBackground), 100 * 100) << "a clip of no size hides the sprite";
+    skeleton->ClearTracks();
+    cam->Render();
+    EXPECT_EQ(rt->CountPixels(kBackground), 100 * 100) << "cleared tracks keep the last pose";
 }
 
 TEST_F(RenderTest, ScreenshotIsAPngOfTheScreenSize) {
