@@ -16,12 +16,9 @@ const char* UsageText() {
            "  --seed N              seed of the random source\n"
            "  --log FILE            also write the log to FILE\n"
            "  --input FILE          play a script of timed touches (see README)\n"
-           "  --remote-config FILE  the remote configuration's answer (default: remote_config.json in the save folder)
-"
-           "  --screen WxH          screen size in pixels (default 1080x1920); a window opens at this size
-"
-           "                        (default 540x960) and draws at its own size as it is resized
-"
+           "  --remote-config FILE  the remote configuration's answer (default: remote_config.json in the save folder)\n"
+           "  --screen WxH          screen size in pixels (default 1080x1920); a window opens at this size\n"
+           "                        (default 540x960) and draws at its own size as it is resized\n"
            "  --dpi N               screen density (default 420)\n"
            "  --language L          system language (English, Russian)\n"
            "  --offline             report no network\n"

@@ -255,7 +255,7 @@ TEST_F(DataLoaderTest, TheRemoteConfigWaitStartsTheGameOnceAndNeverWaitsLongerTh
         EXPECT_LE(started, c.startsBy) << c.name;
         if (c.answerAtFrame > 0) { EXPECT_GT(started, 0.15) << c.name << ": waited for the configuration"; }
         EXPECT_EQ(cap.Count(kLoadLine), 1) << c.name;
-        bool timedOut = c.remoteConfig && c.initializer && c.receivedAtFrame < 0;
+        bool timedOut = c.remoteConfig && c.initializer && c.answerAtFrame < 0;
         EXPECT_EQ(cap.Contains(LogLevel::Warning, "DATA LOADER: remote config timed out"), timedOut) << c.name;
     }
 }
