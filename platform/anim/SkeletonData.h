@@ -56,10 +56,10 @@ struct SkeletonClip {
     /// Seconds; one pass of the clip.
     float duration = 0.0f;
     std::vector<BoneTrack> bones;
-    /// "tint": [[time, r, g, b, a], ...]; empty: the clip leaves the colour alone (white).
-    std::vector<ColorKey> tint;
     /// Sorted by time (file order among equal times).
     std::vector<SkeletonEvent> events;
+    /// "tint": [[time, r, g, b, a], ...]; empty: the clip leaves the colour alone (white).
+    std::vector<ColorKey> tint;
 };
 
 class SkeletonData {
