@@ -43,6 +43,12 @@ int LevelCompleteLevel(GameManager* gm) {
     return -1;
 }
 
+/// The scene of the first stage of level `level` of the shipped list.
+std::string SceneOf(GameManager* gm, int level) {
+    const auto* desc = gm->LevelDescSettings()->GetLevel(gm->ChapterSettings()->GetLevel(level)->Name);
+    return desc && !desc->Stages.empty() ? desc->Stages.front().SceneName : std::string();
+}
+
 class PlayInterface : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -51,6 +57,11 @@ protected:
     }
     void Boot(int level = -1, int count = 0) {
         game = std::make_unique<test::GameSession>(level, count);
+        ASSERT_TRUE(game->Booted());
+    }
+    /// A player who has won every level before the first that plays `scene`, standing at it.
+    void Boot(const std::string& scene) {
+        game = std::make_unique<test::GameSession>(scene);
         ASSERT_TRUE(game->Booted());
     }
     int LevelCount() {
@@ -101,9 +112,7 @@ TEST_F(PlayInterface, AChapterEndsOnTheLevelCompletePanelAndNextPlaysOn) {
     ASSERT_GE(level, 0) << "a shipped level ends on the level-complete panel";
     game.reset();
     Boot(level, count);
-    auto info = game->Gm()->ChapterSettings()->GetLevelInfo(level);
-    std::string scene = game->Gm()->LevelDescSettings()->GetLevel(info->LevelName())->Stages.front().SceneName;
-    ASSERT_TRUE(game->UntilPlayable(scene, 1.0));
+    ASSERT_TRUE(game->UntilPlayable(SceneOf(game->Gm(), level), 1.0));
     EXPECT_TRUE(CounterShown()) << "the coin counter shows during a level";
     game->Gm()->CompleteLevelForced();  // won as a skip wins it
     ASSERT_TRUE(Until([&] { return On("btnNext"); })) << "the level-complete panel";
@@ -113,23 +122,28 @@ TEST_F(PlayInterface, AChapterEndsOnTheLevelCompletePanelAndNextPlaysOn) {
     heard.clear();
     game->Tap("btnNext");
     EXPECT_TRUE(Heard("click"));
-    ASSERT_TRUE(Until([&] { return game->Gm()->State() == State::LevelLoaded && game->Gm()->UserProgress().LevelCurrent() == level + 1; }))
-        << "the next level";
+    const std::string next = SceneOf(game->Gm(), level + 1);
+    ASSERT_TRUE(Until([&] {
+        GameManager* gm = game->Gm();
+        return gm->SceneCurrent == next && gm->State() != State::LevelLoading && gm->State() != State::LevelComplete;
+    })) << "the next level, " << next;
+    EXPECT_EQ(game->Gm()->UserProgress().LevelCurrent(), level + 1);
     EXPECT_FALSE(On("btnNext"));
 }
 
 TEST_F(PlayInterface, ALossShowsTheFailPanelThenTheLevelLoadsAgainWithoutWaitingForALoadingFill) {
-    Boot();
-    ASSERT_TRUE(game->UntilPlayable("level_buttons", 1.2));  // the prologue, then the buttons fade in
+    Boot("level_choice");
+    int level = game->Gm()->UserProgress().LevelCurrent();
+    ASSERT_TRUE(game->UntilPlayable("level_choice", 4.9));  // its story, then the two ways to choose
     uint64_t first = ProcessorId();
-    game->Tap("btnAnswer1");  // the wrong one
+    game->Tap("handle02Wrong");
     ASSERT_TRUE(Until([&] { return Ui()->FailResult()->IsShown(); })) << "the fail panel";
     EXPECT_TRUE(On("Mark"));
     EXPECT_TRUE(Heard("fail"));
     ASSERT_TRUE(Until([&] { return game->Gm()->State() == State::LevelLoaded && ProcessorId() != first; }))
         << "the same level again (a restart has no loading fill to wait for)";
     EXPECT_FALSE(Ui()->FailResult()->IsShown());
-    EXPECT_EQ(game->Gm()->UserProgress().LevelCurrent(), 0);
+    EXPECT_EQ(game->Gm()->UserProgress().LevelCurrent(), level);
 }
 
 TEST_F(PlayInterface, LosingTheFinalLevelEndsInTheGameOverPanelAndItsSceneLoadsAgain) {
@@ -157,7 +171,8 @@ TEST_F(PlayInterface, LosingTheFinalLevelEndsInTheGameOverPanelAndItsSceneLoadsA
 
 TEST_F(PlayInterface, HomeLeadsToTheMainMenuWhosePlayButtonAndBackKeyWork) {
     Boot();
-    ASSERT_TRUE(game->UntilPlayable("level_buttons", 0.2));
+    const std::string first = SceneOf(game->Gm(), 0);
+    ASSERT_TRUE(game->UntilPlayable(first, 0.2)) << "a first launch plays the first level";
     game->Tap("btnHomeLevel");
     ASSERT_TRUE(Until([&] { return On("btnPlay"); })) << "the main menu";
     EXPECT_EQ(game->GetWorld().ActiveScene().name, "main");
@@ -167,21 +182,22 @@ TEST_F(PlayInterface, HomeLeadsToTheMainMenuWhosePlayButtonAndBackKeyWork) {
     ASSERT_TRUE(Until([&] { return !Ui()->DialogExitIsActive(); }, 1.0)) << "and again closes the question";
     game->Seconds(0.3);
     game->Tap("btnPlay");
-    EXPECT_TRUE(game->UntilPlayable("level_buttons"));
+    EXPECT_TRUE(game->UntilPlayable(first));
 }
 
 TEST_F(PlayInterface, TheRussianGameShowsItsPanelsInRussian) {
     Application::Facts().systemLanguage = "Russian";
-    Boot();
-    ASSERT_TRUE(game->UntilPlayable("level_buttons", 1.2));
+    Boot("level_choice");
+    auto info = game->Gm()->ChapterSettings()->GetLevelInfo(game->Gm()->UserProgress().LevelCurrent());
+    ASSERT_TRUE(info);
+    ASSERT_TRUE(game->UntilPlayable("level_choice", 4.9));
     auto text = [&](const char* object) {
         GameObject* go = game->GetWorld().Find(object);
         ui::Text* t = go ? go->GetComponentInChildren<ui::Text>() : nullptr;
         return t ? t->GetText() : std::string("?");
     };
-    EXPECT_EQ(text("Chapter"), "Глава 1");
-    EXPECT_EQ(text("btnAnswer0"), "Ответ 1");
-    game->Tap("btnAnswer1");
+    EXPECT_EQ(text("Chapter"), "Глава " + std::to_string(info->ChapterNumber + 1));
+    game->Tap("handle02Wrong");
     ASSERT_TRUE(Until([&] { return On("Mark"); }));
     EXPECT_EQ(text("Area"), "Ой! Попробуй ещё раз");
 }

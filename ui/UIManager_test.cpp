@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/levels/LevelControllerStandart.h"
-#include "core/levels/LevelProcessorScripted.h"
+#include "tests/levels/LevelProcessorScripted.h"
 #include "core/levels/LevelSettings.h"
 #include "core/levels/UserButtonsHandler.h"
 #include "platform/GameObject.h"
