@@ -88,6 +88,10 @@ int RunGame(const Options& o) {
 
     std::optional<InputScriptRunner> script;
     if (!o.inputFile.empty()) {
+        if (fs::is_directory(o.inputFile, ec)) {
+            std::fprintf(stderr, "tidepin: the input script %s is a folder, not a file\n", o.inputFile.c_str());
+            return 2;
+        }
         auto text = Resources::ReadFile(o.inputFile);
         if (!text) {
             std::fprintf(stderr, "tidepin: cannot read the input script %s\n", o.inputFile.c_str());
@@ -144,6 +148,8 @@ int RunGame(const Options& o) {
         AudioDevice::OpenReal();
     }
     if (!world.LoadSceneNow("preloader")) {
+        std::fprintf(stderr, "tidepin: the boot scene %s/scenes/preloader.json cannot be loaded (see the log)\n",
+                     dataDir.c_str());
         Preferences::Close();
         return 1;
     }
@@ -182,10 +188,15 @@ int RunGame(const Options& o) {
         }
     }
     int failures = script ? script->Failures() : 0;
+    std::string fatal = Application::QuitError();
     Log::Info("TIDEPIN: stopped after " + std::to_string(world.GetClock().frameCount) + " frames");
     Preferences::Close();
     AudioDevice::Close();
     window.Close();
+    if (!fatal.empty()) {
+        std::fprintf(stderr, "tidepin: %s\n", fatal.c_str());
+        return 1;
+    }
     return failures > 0 ? 3 : 0;
 }
 

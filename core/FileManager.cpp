@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -83,6 +84,19 @@ bool FileManager::SaveTextFile(const std::string& path, const std::string& conte
         return false;
     }
     return true;
+}
+
+std::string FileManager::MoveAside(const std::string& path) {
+    std::error_code ec;
+    std::string base = path + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+    std::string moved = base;
+    for (int n = 2; fs::exists(fs::symlink_status(moved, ec)); ++n) moved = base + "." + std::to_string(n);
+    fs::rename(path, moved, ec);
+    if (ec) {
+        Log::Error("FILE MANAGER: cannot move the damaged " + path + " aside: " + ec.message());
+        return "";
+    }
+    return moved;
 }
 
 void FileManager::DeleteFile(const std::string& filepath) {

@@ -6,6 +6,7 @@
 #include "analytics/AnalyticsSettings.h"
 #include "core/Constants.h"
 #include "core/levels/ChapterListSettings.h"
+#include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 
@@ -114,7 +115,8 @@ GameSettings* GameSettings::Instance() {
         static bool reported = false;
         if (!cached && !reported) {
             reported = true;
-            Log::Error("GAME SETTINGS: the resource \"gamesettings\" is missing or broken; the game cannot start");
+            Application::QuitWithError("GAME SETTINGS: the resource \"gamesettings\" (" + Resources::ResourcesDir() +
+                                       "/gamesettings.json) is missing or broken; the game cannot start");
         }
     }
     return cached.get();

@@ -27,7 +27,7 @@ std::shared_ptr<Template> Template::FromText(const std::string& text, const std:
         try {
             json discarded = json::parse(text);
             (void)discarded;
-        } catch (const json::parse_error& e) {
+        } catch (const json::exception& e) {  // parse errors and numbers out of range alike
             why = e.what();
         }
         Log::Error("SCENE: " + displayPath + ": " + why);
