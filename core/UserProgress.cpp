@@ -213,7 +213,10 @@ void UserProgress::SetIsRateUsShown(bool value) { SetIntAndSave(C::USER_PROGRESS
 
 void UserProgress::Setup(int levelsCount) {
     FLAPPY_LEVEL = std::max(levelsCount, 0);
-    if (!m_levelStates) m_storeHadPlace = Preferences::HasKey(C::USER_PROGRESS_KEY_LEVEL);
+    // Loaded now, before anything reads the current level: a store that lost the player's place
+    // gets it back from the level file first.
+    m_levelStates.reset();
+    LevelStates();
 }
 
 namespace {
@@ -261,10 +264,9 @@ UserProgress::UserLevelState& UserProgress::LevelStates() {
         std::string moved = FileManager::MoveAside(path);
         if (!moved.empty()) Log::Warning("USER PROGRESS: the damaged level file was moved to " + moved);
     }
-    bool storeHadPlace = m_storeHadPlace.value_or(Preferences::HasKey(C::USER_PROGRESS_KEY_LEVEL));
-    m_storeHadPlace = true;
     bool firstLoad = !m_loadedOnce;
     m_loadedOnce = true;
+    bool storeHadPlace = Preferences::HasKey(C::USER_PROGRESS_KEY_LEVEL);
     m_levelStates = std::move(states);
     std::vector<eLevelState>& list = m_levelStates->LevelStateList;
     const size_t wanted = static_cast<size_t>(FLAPPY_LEVEL) + 1;

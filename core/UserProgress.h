@@ -107,8 +107,8 @@ public:
     bool IsFlappyLevel() { return LevelCurrent() >= FLAPPY_LEVEL; }
     bool IsLevelBeforeFlappy() { return LevelCurrent() + 1 == FLAPPY_LEVEL; }
 
-    /// `FLAPPY_LEVEL` = levelsCount. Called by the game manager at its creation, before anything reads
-    /// the current level.
+    /// `FLAPPY_LEVEL` = levelsCount, and loads the level states (repairing them, see GetLevelState).
+    /// Called by the game manager at its creation, before anything reads the current level.
     void Setup(int levelsCount);
     /// The stored state; `None`, with a warning, for an index outside the list. The states load on first
     /// use. The level file and the preferences back each other up: a missing, empty or damaged file
@@ -154,9 +154,6 @@ private:
     void WriteLong(const char* key, int64_t value);
 
     std::optional<UserLevelState> m_levelStates;
-    // Whether the preferences held the player's place when the game set the progress up; a store
-    // that lost it takes the place from the level file.
-    std::optional<bool> m_storeHadPlace;
     bool m_loadedOnce = false;
     std::optional<PlayerAnswers> m_answers;
 };

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "core/FileManager.h"
 #include "core/UserProgress.h"
@@ -138,12 +139,13 @@ TEST_F(UserProgressTest, PlayDayFollowsTheAnalyticsDayCount) {
 }
 
 TEST_F(UserProgressTest, FirstStartCreatesTheLevelFileWithTheFirstLevelOpen) {
-    Preferences::SetInt("user_level", 4);
+    // A first start is a save folder with neither store; a chapter count left alone is reset.
+    Preferences::SetInt("user_chapter", 4);
     UserProgress p;
     p.Setup(3);
     EXPECT_EQ(p.LevelStateList(), (std::vector<LS>{LS::Opened, LS::Locked, LS::Locked, LS::Locked}));
     EXPECT_EQ(p.LevelCurrent(), 0) << "a first start puts the player on level 0";
-    EXPECT_EQ(p.ChapterCurrent(), 0);
+    EXPECT_EQ(p.ChapterCurrent(), 0) << "a first start puts the player in chapter 0";
     std::string text = ReadLevelFile();
     EXPECT_EQ(text,
               "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n"
@@ -371,9 +373,9 @@ TEST_F(UserProgressTest, ADamagedLevelFileIsRebuiltAndTheOtherProgressIsKept) {
         Preferences::SetInt("user_level", 2);
         Preferences::SetInt("user_chapter", 1);
         Preferences::SetString("user_money", "120");
+        LogCapture cap;
         UserProgress p;
         p.Setup(4);
-        LogCapture cap;
         EXPECT_EQ(p.LevelStateList(), (std::vector<LS>{LS::Passed, LS::Passed, LS::Opened, LS::Locked, LS::Locked}))
             << text;
         EXPECT_TRUE(cap.Contains(LogLevel::Error, "user_level_list")) << text;
@@ -385,6 +387,83 @@ TEST_F(UserProgressTest, ADamagedLevelFileIsRebuiltAndTheOtherProgressIsKept) {
         auto stored = FileManager::TryDeserialize<UserProgress::UserLevelState>(ReadLevelFile(), error);
         ASSERT_TRUE(stored) << error;
         EXPECT_EQ(stored->LevelStateList.size(), 5u);
+    }
+}
+
+TEST_F(UserProgressTest, ALostLevelFileIsRebuiltFromThePreferencesAndADamagedOneIsKeptAside) {
+    const std::string damaged = "<UserLevelState><LevelStateList><eLevelState>Pas";
+    struct Case {
+        const char* what;
+        std::optional<std::string> file;  // nullopt: no file
+        std::string copy;                 // the copy in the preferences, "" for none
+        std::vector<LS> expected;
+        const char* logged;
+    } cases[] = {
+        // The player won level 2 and was killed before moving on: the copy still knows it.
+        {"missing, with a copy", std::nullopt, "33321", {LS::Passed, LS::Passed, LS::Passed, LS::Opened, LS::Locked},
+         "level file is missing or empty; level states rebuilt from their copy"},
+        {"emptied, with a copy", std::string(), "33321", {LS::Passed, LS::Passed, LS::Passed, LS::Opened, LS::Locked},
+         "level file is missing or empty; level states rebuilt from their copy"},
+        {"damaged, with a copy", damaged, "33321", {LS::Passed, LS::Passed, LS::Passed, LS::Opened, LS::Locked},
+         "level file is damaged; level states rebuilt from their copy"},
+        // A save from before the copy was kept: the current level says how far the player got.
+        {"missing, no copy", std::nullopt, "", {LS::Passed, LS::Passed, LS::Opened, LS::Locked, LS::Locked},
+         "level file is missing or empty; level states rebuilt from the current level 2"},
+        {"damaged copy too", damaged, "33x", {LS::Passed, LS::Passed, LS::Opened, LS::Locked, LS::Locked},
+         "level states rebuilt from the current level 2"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(m_dir.Path());
+        std::filesystem::create_directories(m_dir.Path());
+        if (c.file) std::ofstream(LevelFile(), std::ios::binary) << *c.file;
+        Preferences::DeleteAll();
+        Preferences::SetInt("user_level", 2);
+        Preferences::SetString("user_money", "120");
+        if (!c.copy.empty()) Preferences::SetString("user_level_states", c.copy);
+        LogCapture cap;
+        UserProgress p;
+        p.Setup(4);
+        EXPECT_EQ(p.LevelStateList(), c.expected) << c.what;
+        EXPECT_TRUE(cap.Contains(LogLevel::Warning, c.logged)) << c.what << "\n" << cap.Joined();
+        EXPECT_EQ(p.LevelCurrent(), 2) << c.what;
+        EXPECT_EQ(p.Money(), 120) << c.what;
+        // Rebuilt on disk, and a damaged file kept beside it before anything was written.
+        UserProgress::UserLevelState stored;
+        EXPECT_EQ(FileManager::TryLoad(LevelFile(), stored), FileManager::LoadResult::Loaded) << c.what;
+        EXPECT_EQ(stored.LevelStateList, c.expected) << c.what;
+        int kept = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir.Path()))
+            if (entry.path().filename().string().rfind("user_level_list.corrupt-", 0) == 0) {
+                ++kept;
+                EXPECT_EQ(*FileManager::LoadTextFile(entry.path().string()), damaged) << c.what;
+            }
+        EXPECT_EQ(kept, c.file && !c.file->empty() ? 1 : 0) << c.what;
+    }
+}
+
+TEST_F(UserProgressTest, PreferencesThatLostThePlayersPlaceTakeItFromTheLevelFile) {
+    struct Case {
+        std::vector<LS> states;
+        int place;
+    } cases[] = {
+        {{LS::Passed, LS::Passed, LS::Opened, LS::Locked, LS::Locked}, 2},
+        {{LS::Passed, LS::Passed, LS::Passed, LS::Locked, LS::Locked}, 3},  // won, killed before the next opened
+        {{LS::Passed, LS::Passed, LS::Passed, LS::Passed, LS::Opened}, 4},  // every level won: past the list
+        {{LS::Opened, LS::Locked, LS::Locked, LS::Locked, LS::Locked}, 0},
+    };
+    for (const Case& c : cases) {
+        UserProgress::UserLevelState file;
+        file.LevelStateList = c.states;
+        ASSERT_TRUE(FileManager::Save(file, LevelFile()));
+        Preferences::DeleteAll();  // a lost store: nothing in it
+        LogCapture cap;
+        UserProgress p;
+        p.Setup(4);
+        EXPECT_EQ(p.LevelCurrent(), c.place);
+        EXPECT_EQ(p.LevelStateList(), c.states) << "the file is kept as it is";
+        EXPECT_TRUE(cap.Contains(LogLevel::Warning, "the preferences lost the player's place (none stored); level " +
+                                                        std::to_string(c.place) + " taken from the level file"))
+            << cap.Joined();
     }
 }
 

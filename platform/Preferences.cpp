@@ -346,8 +346,9 @@ void WalChecksum(const unsigned char* p, size_t n, bool bigEndian, uint32_t& s0,
 }
 
 // Empty when the log is whole; else why it is not. Frames of an earlier generation of the log (other
-// salts) are normal leftovers; a frame of the current generation past the point where SQLite stops
-// reading means saved values are being dropped.
+// salts) are normal leftovers, and so is one bad frame at the end of the current generation: a kill
+// in the middle of writing a save that never finished. A frame of the current generation after the
+// point where SQLite stops reading means finished saves are being dropped.
 std::string WalDamage(const std::string& walPath) {
     std::error_code ec;
     if (!fs::is_regular_file(walPath, ec)) return "";
@@ -383,7 +384,7 @@ std::string WalDamage(const std::string& walPath) {
             break;
         }
     }
-    for (size_t i = firstBad; i < frames; ++i)
+    for (size_t i = firstBad + 1; i < frames; ++i)
         if (std::memcmp(p + 32 + i * frameSize + 8, salts, 8) == 0)
             return "frame " + std::to_string(firstBad + 1) + " of " + std::to_string(frames) +
                    " is damaged; the frames after it are dropped";
@@ -472,17 +473,8 @@ bool Preferences::Open(const std::string& saveDir) {
     std::map<std::string, Value, std::less<>> table;
     std::string reason;
     s.lastOpenLostValues = false;
+    // Read before SQLite opens the log; nothing writes to the log before the checkpoint below.
     std::string walDamage = WalDamage(s.path + "-wal");
-    if (!walDamage.empty() && Exists(s.path)) {
-        std::string copied, why;
-        if (CopyAside(s.path, copied, why))
-            LogError("write-ahead log of " + s.path + " is damaged (" + walDamage + "); kept a copy at " + copied +
-                     " and going on with the values saved before the damage");
-        else
-            LogError("write-ahead log of " + s.path + " is damaged (" + walDamage +
-                     "); no copy could be kept (" + why + "); going on with the values saved before the damage");
-        s.lastOpenLostValues = true;
-    }
     OpenResult r = TryOpen(s, table, reason);
     if (r == OpenResult::Damaged) {
         s.lastOpenLostValues = true;
@@ -500,6 +492,16 @@ bool Preferences::Open(const std::string& saveDir) {
     if (r != OpenResult::Ok) {
         LogError("cannot open store file " + s.path + " (" + reason + "); values are kept in memory only");
         return false;
+    }
+    if (!walDamage.empty() && !s.lastOpenLostValues) {
+        std::string copied, why;
+        if (CopyAside(s.path, copied, why))
+            LogError("write-ahead log of " + s.path + " is damaged (" + walDamage + "); kept a copy at " + copied +
+                     " and going on with the values saved before the damage");
+        else
+            LogError("write-ahead log of " + s.path + " is damaged (" + walDamage + "); no copy could be kept (" +
+                     why + "); going on with the values saved before the damage");
+        s.lastOpenLostValues = true;
     }
 
     // Changes made before Open apply on top of the stored values and stay pending for the next Save.
