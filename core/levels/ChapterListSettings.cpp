@@ -34,7 +34,7 @@ const char* ChapterListSettings::TransitionName(Transition t) {
 
 void ChapterListSettings::ChapterLevel::Fields(FieldReader& f) {
     f("Name", Name);
-    f("Number", Number);
+    f("Number", Number, kLevelNumberRange);
     f("Transition", Transition);
     f("Music", Music);
     f("Tutorial", Tutorial);
@@ -42,7 +42,7 @@ void ChapterListSettings::ChapterLevel::Fields(FieldReader& f) {
 
 void ChapterListSettings::Chapter::Fields(FieldReader& f) {
     f("Name", Name);
-    f("Number", Number);
+    f("Number", Number, kLevelNumberRange);
     f("Reset", Reset);
     f("ChapterTransition", ChapterTransition);
     f("ChapterImage", ChapterImage);
