@@ -2,7 +2,14 @@
 // their file, answers, and the version reset.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <random>
+#include <thread>
 #include <fstream>
 #include <optional>
 
@@ -27,6 +34,12 @@ protected:
     }
     void TearDown() override { Preferences::DeleteAll(); }
     std::string LevelFile() const { return m_dir.File("user_level_list"); }
+    // The level states as a relaunch finds them in the file.
+    std::vector<LS> StatesOnDisk() const {
+        UserProgress::UserLevelState stored;
+        FileManager::TryLoad(LevelFile(), stored);
+        return stored.LevelStateList;
+    }
     std::string ReadLevelFile() const {
         std::ifstream in(LevelFile());
         return std::string(std::istreambuf_iterator<char>(in), {});
@@ -185,6 +198,7 @@ TEST_F(UserProgressTest, LevelStateRulesAndEvents) {
     std::vector<std::pair<int, LS>> events;
     p.OnLevelStateChangedEvent.Add([&](int l, LS s) { events.push_back({l, s}); });
     p.SetLevelPassed(0);
+    EXPECT_EQ(StatesOnDisk(), (std::vector<LS>{LS::Passed, LS::Locked, LS::Locked, LS::Locked}));
     p.SetLevelState(0, LS::Opened);  // a passed level stays passed, silently
     EXPECT_EQ(p.GetLevelState(0), LS::Passed);
     p.SetLevelState(0, LS::Locked);  // but can be locked
@@ -243,6 +257,7 @@ TEST_F(UserProgressTest, OpenLevelsPassesEveryLevelButTheSpareEntry) {
     p.OpenLevels();
     EXPECT_EQ(p.LevelStateList(), (std::vector<LS>{LS::Passed, LS::Passed, LS::Passed, LS::Locked}));
     EXPECT_EQ(raised, 3);
+    EXPECT_EQ(StatesOnDisk(), (std::vector<LS>{LS::Passed, LS::Passed, LS::Passed, LS::Locked}));
 }
 
 TEST_F(UserProgressTest, ResetKeepsLevelMoneyScoresAndAnswers) {
@@ -488,6 +503,35 @@ TEST_F(UserProgressTest, SavingReplacesTheFileWholeAndLeavesNoTemporaryFile) {
     FileManager::DeleteFile(path);
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_TRUE(missing.Contains("FILE MANAGER: Delete File: file deleted successfully: " + path));
+}
+
+// Version i of a large file: its number at both ends, so a file cut short or mixed shows.
+std::string Version(int i) {
+    return "v" + std::to_string(i) + "\n" + std::string(300000 + i % 7 * 1000, static_cast<char>('a' + i % 26)) +
+           "\nend" + std::to_string(i);
+}
+
+TEST_F(UserProgressTest, AKillWhileTheFileIsBeingReplacedLeavesAWholeVersionOfIt) {
+    const std::string path = LevelFile();
+    ASSERT_TRUE(FileManager::SaveTextFile(path, Version(0)));
+    std::mt19937 random(12345);
+    for (int round = 0; round < 8; ++round) {
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            Log::SetEcho(false);
+            for (int i = 1;; ++i) FileManager::SaveTextFile(path, Version(i));
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(500, 40000)(random)));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        std::string text = ReadLevelFile();
+        size_t eol = text.find('\n');
+        ASSERT_NE(eol, std::string::npos) << "round " << round << ": " << text.size() << " bytes";
+        int version = std::stoi(text.substr(1, eol - 1));
+        EXPECT_TRUE(text == Version(version)) << "round " << round << ": version " << version << " is not whole";
+    }
 }
 
 }  // namespace
