@@ -173,6 +173,25 @@ TEST(CoroutineTest, StoppingASuspendedSequenceReleasesWhatItsWaitHoldsExactlyOnc
     EXPECT_EQ(token.use_count(), 1);  // a double release would corrupt the count (and the heap)
 }
 
+#if defined(__clang__)
+// Clang destroys a co_await expression's temporaries once, so there the condition may be written
+// inside the co_await (GCC 12 needs it named first, see WaitRequest).
+TEST(CoroutineTest, ClangReleasesAConditionWrittenInsideTheAwaitExactlyOnce) {
+    World w;
+    auto* h = w.CreateObject("H")->AddComponent<Host>();
+    auto token = std::make_shared<int>(1);
+    auto inline_ = [](std::shared_ptr<int> t) -> Task { co_await WaitUntil([t] { return *t == 2; }); };
+    auto nested = [&](std::shared_ptr<int> t) -> Task { co_await inline_(t); };
+    CoroutineHandle a = h->StartCoroutine(inline_(token));
+    CoroutineHandle b = h->StartCoroutine(nested(token));
+    test::StepFrames(w, 2);
+    EXPECT_GT(token.use_count(), 1);
+    h->StopCoroutine(a);
+    h->StopCoroutine(b);
+    EXPECT_EQ(token.use_count(), 1);  // a double release would corrupt the count (and the heap)
+}
+#endif
+
 TEST(CoroutineTest, StartingOnAnInactiveObjectIsRefused) {
     World w;
     GameObject* go = w.CreateObject("H");
