@@ -118,7 +118,11 @@ std::string FileManager::DocumentText(const pugi::xml_document& doc) {
     doc.save(ss, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
     std::string body = ss.str();
     while (!body.empty() && (body.back() == '\n' || body.back() == '\r')) body.pop_back();
-    return std::string(kDeclaration) + "\n" + body;
+    // Appended in place: GCC 12 reports a false out-of-bounds copy for `std::string(...) + "\n" + body`.
+    std::string text = kDeclaration;
+    text += '\n';
+    text += body;
+    return text;
 }
 
 pugi::xml_node FileManager::ParseDocument(pugi::xml_document& doc, const std::string& data, const char* rootName,
