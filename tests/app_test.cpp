@@ -1,8 +1,10 @@
 // The executable as a player or a bot starts it: options, the boot scene, scripts and exit codes.
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <fstream>
 #include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/Preferences.h"
 #include "tests/support/TestSupport.h"
@@ -102,10 +104,17 @@ TEST(TidepinExecutable, AScriptPlaysEveryShippedLevel) {
     std::string script = std::string(TP_SOURCE_DIR) + "/tests/data/input/play_through.txt";
     RunResult r = RunTidepin("--headless --input " + script + " --save " + save.Path() + " --log " + save.File("run.log"));
     ASSERT_EQ(r.code, 0) << r.output.substr(r.output.size() > 4000 ? r.output.size() - 4000 : 0);
-    EXPECT_EQ(tp::test::CountOf(r.output, "GAME MANAGER: Level Complete!"), 9);
+    // Every level of the shipped chapter list, each won once.
+    std::ifstream list(std::string(TP_SOURCE_DIR) + "/data/resources/chapterlistsettings.json");
+    const nlohmann::json chapters = nlohmann::json::parse(list, nullptr, true, true).at("Chapters");
+    int levels = 0;
+    for (const auto& chapter : chapters)
+        levels += static_cast<int>(chapter.at("Levels").size());
+    ASSERT_GT(levels, 0);
+    EXPECT_EQ(tp::test::CountOf(r.output, "GAME MANAGER: Level Complete!"), levels);
     tp::Preferences::Close();  // nothing another test left in memory may leak into what is read
     ASSERT_TRUE(tp::Preferences::Open(save.Path()));
-    EXPECT_EQ(tp::Preferences::GetInt("user_level"), 8);  // the last level, played again
+    EXPECT_EQ(tp::Preferences::GetInt("user_level"), levels - 1);  // the last level, played again
     tp::Preferences::Close();
 }
 

@@ -1,6 +1,8 @@
 #include "ui/CameraFXController.h"
 
+#include "core/AudioManager.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/audio/Haptics.h"
 #include "platform/Log.h"
 
 namespace tp {
@@ -13,5 +15,11 @@ void CameraFXController::CatchCurrency(int count, Vec2 from, const std::string& 
 }
 
 void CameraFXController::Clear() {}
+
+void CameraFXController::StartBigFireworks() {
+    Log::Info("CAMERA FX: big fireworks");
+    if (AudioManager* am = AudioManager::Instance()) am->PlaySoundMisc("confetti");
+    Haptics::Medium();
+}
 
 }  // namespace tp

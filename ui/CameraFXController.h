@@ -13,6 +13,8 @@ public:
     /// Flies `count` coins from a world position to the interface target of that name.
     static void CatchCurrency(int count, Vec2 from, const std::string& target);
     static void Clear();
+    /// The big fireworks of a won mini-game: the confetti sound and a short series of haptic pulses.
+    static void StartBigFireworks();
 };
 
 }  // namespace tp

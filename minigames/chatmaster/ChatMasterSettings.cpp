@@ -1,0 +1,13 @@
+#include "minigames/chatmaster/ChatMasterSettings.h"
+
+#include "platform/Log.h"
+
+namespace tp {
+
+const ChatMasterSettings::ChatMasterLevel* ChatMasterSettings::GetLevel(int idx) const {
+    if (idx >= 0 && idx < static_cast<int>(Levels.size())) return &Levels[static_cast<size_t>(idx)];
+    Log::Error("Chat SETTINGS: Wrong ID: " + std::to_string(idx));
+    return Levels.empty() ? nullptr : &Levels.front();
+}
+
+}  // namespace tp
