@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the seed corpus of every fuzz target (tests/fuzz/corpus/<target>/) from the shipped
+"""Writes the seed corpus of the loader fuzz targets (tests/fuzz/corpus/<target>/) from the shipped
 files in data/ and tests/data/, and from a real save folder (prefs.db and user_level_list) made by
 a scripted play: bash scripts/gen_fuzz_corpus.py SAVE_DIR, where SAVE_DIR was written by
   build/app/tidepin --headless --input tests/data/input/play_through.txt --save SAVE_DIR
@@ -20,7 +20,11 @@ def data(*parts):
     return os.path.join(ROOT, *parts)
 
 
+MINE = ["scene", "asset", "csv", "inputscript", "skeleton", "animator", "audio", "progress", "prefs"]
+
+
 def put(target, name, content):
+    assert target in MINE, target
     folder = os.path.join(OUT, target)
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, name), "wb") as f:
@@ -38,7 +42,9 @@ def files(pattern):
 
 def main():
     save = sys.argv[1] if len(sys.argv) > 1 else None
-    shutil.rmtree(OUT, ignore_errors=True)
+    # Only the folders written here: other targets keep their own seeds.
+    for target in MINE if save else MINE[:-2]:
+        shutil.rmtree(os.path.join(OUT, target), ignore_errors=True)
 
     for path in files("data/scenes/*.json") + files("data/resources/managers/*.json") + \
             files("data/resources/fluids/*.json") + files("tests/data/scenes/*.json") + \
