@@ -26,13 +26,14 @@ function(tp_add_fuzz_target name source)
   endif()
   set(corpus "${CMAKE_SOURCE_DIR}/tests/fuzz/corpus/${name}")
   set(regressions "${CMAKE_SOURCE_DIR}/tests/fuzz/regressions/${name}")
-  set(work "${CMAKE_BINARY_DIR}/fuzz-work/${name}")
-  file(MAKE_DIRECTORY "${corpus}" "${regressions}" "${work}/new" "${work}/artifacts")
-  # New inputs go to the first folder (in the build tree); the repository's folders are only read.
+  set(work "${CMAKE_BINARY_DIR}/fuzz-smoke/${name}")
+  file(MAKE_DIRECTORY "${corpus}" "${regressions}")
+  # New inputs go to the first folder, emptied for each run (the repository's folders are only read),
+  # so the smoke run replays the same inputs every time.
   add_test(NAME fuzz.${name}
-    COMMAND ${exe} -max_total_time=${TP_FUZZ_SMOKE_SECONDS} -timeout=10 -rss_limit_mb=2048
-            -artifact_prefix=${work}/artifacts/ -print_final_stats=1
-            ${work}/new ${corpus} ${regressions})
+    COMMAND sh -c "rm -rf \"$1\" && mkdir -p \"$1/new\" \"$1/artifacts\" && shift && exec \"$@\"" fuzz-smoke
+            ${work} $<TARGET_FILE:${exe}> -max_total_time=${TP_FUZZ_SMOKE_SECONDS} -timeout=10 -rss_limit_mb=2048
+            -artifact_prefix=${work}/artifacts/ -print_final_stats=1 ${work}/new ${corpus} ${regressions})
   set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz
     ENVIRONMENT "TP_DATA_DIR=${TP_DATA_DIR};ASAN_OPTIONS=detect_leaks=0")
 endfunction()
