@@ -135,10 +135,20 @@ void FieldReader::ReadValue(bool& v) {
 
 void FieldReader::ReadValue(int64_t& v) {
     const json& j = *m_stack->back().node;
-    if (j.is_number_integer()) {
+    // 2^63: whole numbers below it in size fit an int64_t (converting a larger one is undefined).
+    constexpr double kLimit = 9223372036854775808.0;
+    if (j.is_number_unsigned() && j.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)) {
+        Error("integer out of range");
+    } else if (j.is_number_integer()) {
         v = j.get<int64_t>();
-    } else if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<int64_t>(j.get<double>()))) {
-        v = static_cast<int64_t>(j.get<double>());
+    } else if (j.is_number_float()) {
+        double d = j.get<double>();
+        if (!(d >= -kLimit && d < kLimit))
+            Error("integer out of range");
+        else if (d != std::trunc(d))
+            Error("expected an integer, got " + fields_detail::Describe(d));
+        else
+            v = static_cast<int64_t>(d);
     } else if (j.is_boolean()) {
         v = j.get<bool>() ? 1 : 0;
     } else {
