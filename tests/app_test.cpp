@@ -14,7 +14,13 @@ namespace {
 
 using RunResult = tp::test::CommandResult;
 
-RunResult RunTidepin(const std::string& args) { return tp::test::RunCommand(std::string(TIDEPIN_EXE) + " " + args); }
+// Command lines are appended in place: GCC 12 reports false out-of-bounds copies for `std::string(...) + "..."`.
+RunResult RunTidepin(const std::string& args) {
+    std::string command = TIDEPIN_EXE;
+    command += " ";
+    command += args;
+    return tp::test::RunCommand(command);
+}
 
 TEST(TidepinExecutable, RunsAnEmptyBootSceneForTenFrames) {
     tp::test::TempDir data, save;
@@ -113,8 +119,10 @@ std::string Tail(const std::string& text) { return text.substr(text.size() > 400
 
 TEST(TidepinExecutable, AScriptPlaysEveryShippedLevel) {
     tp::test::TempDir save;
-    std::string script = std::string(TP_SOURCE_DIR) + "/tests/data/input/play_through.txt";
-    RunResult r = RunTidepin("--headless --input " + script + " --save " + save.Path() + " --log " + save.File("run.log"));
+    std::string args = "--headless --input ";
+    args += TP_SOURCE_DIR;
+    args += "/tests/data/input/play_through.txt --save " + save.Path() + " --log " + save.File("run.log");
+    RunResult r = RunTidepin(args);
     ASSERT_EQ(r.code, 0) << Tail(r.output);
     const int levels = LevelCount(tp::test::GameDataDir());
     ASSERT_GT(levels, 0);
@@ -128,9 +136,10 @@ TEST(TidepinExecutable, AScriptPlaysEveryShippedLevel) {
 
 TEST(TidepinExecutable, TheTestGameScriptWinsEveryTestLevel) {
     tp::test::TempDir save;
-    std::string script = tp::test::TestDataDir() + "/input/play_test_chapters.txt";
-    RunResult r = tp::test::RunCommand(std::string(TIDEPIN_TEST_EXE) + " --headless --data " + tp::test::TestGameDataDir() +
-                                       " --input " + script + " --save " + save.Path());
+    std::string command = TIDEPIN_TEST_EXE;
+    command += " --headless --data " + tp::test::TestGameDataDir() + " --input " + tp::test::TestDataDir() +
+               "/input/play_test_chapters.txt --save " + save.Path();
+    RunResult r = tp::test::RunCommand(command);
     ASSERT_EQ(r.code, 0) << Tail(r.output);
     const int levels = LevelCount(tp::test::TestGameDataDir());
     EXPECT_EQ(levels, 4);
