@@ -266,6 +266,8 @@ void UIPanelLevelList::Fields(FieldReader& f) {
     f("btnBack", btnBack);
     f("itemTemplate", itemTemplate);
     f("chapterItemsRoot", chapterItemsRoot);
+    f("storyButton", storyButton);
+    f("storyName", storyName);
 }
 
 void UIPanelLevelList::Awake() {
@@ -308,6 +310,7 @@ void UIPanelLevelList::InitView_New() {
     auto callback = [self](StageType type, int number) {
         if (UIPanelLevelList* me = self.Get()) me->OnClickLevelButton(type, number);
     };
+    if (UIStoryButton* s = storyButton.Get()) s->Setup(0, StageType::StoryMovie, callback);
     for (size_t i = 0; i < activeChapterItems.size(); ++i) {
         UIChapterItem* item = activeChapterItems[i].Get();
         if (!item) continue;
@@ -319,6 +322,7 @@ void UIPanelLevelList::InitView_New() {
 }
 
 void UIPanelLevelList::UpdateComponents() {
+    if (UIStoryButton* s = storyButton.Get()) s->UpdateState(storyName.empty() ? LS::Locked : LS::Opened);
     for (const Ref<UIChapterItem>& r : activeChapterItems)
         if (UIChapterItem* item = r.Get()) item->UpdateState();
 }
@@ -361,8 +365,13 @@ void UIPanelLevelList::OnBackButtonPressed() {
     if (!m_inAnimation) Hide(false);
 }
 
-void UIPanelLevelList::OnClickLevelButton(StageType, int number) {
+void UIPanelLevelList::OnClickLevelButton(StageType stageType, int number) {
     GameManager* gm = GameManager::Instance();
+    if (stageType == StageType::StoryMovie) {
+        // The story plays in the cut scene, which comes back to this list.
+        if (gm && !storyName.empty()) gm->LoadCutScene(storyName);
+        return;
+    }
     ChapterListSettings* chapters = gm ? gm->ChapterSettings() : nullptr;
     auto info = chapters ? chapters->GetLevelInfo(number) : nullptr;
     if (!gm || !info) {

@@ -5,6 +5,7 @@
 /// starts that level.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/UserProgress.h"
@@ -128,6 +129,9 @@ public:
     Ref<ui::Button> btnBack;
     std::shared_ptr<Template> itemTemplate;
     Ref<Transform> chapterItemsRoot;
+    /// The story button over the tiles: it plays the story `storyName` in the cut scene.
+    Ref<UIStoryButton> storyButton;
+    std::string storyName;
 
     std::vector<Ref<UIChapterItem>> activeChapterItems;
 

@@ -146,8 +146,10 @@ void UIPanelLeaderboardNew::RecomputeBonus() {
     float v = t ? t->Value() : 1.0f;
     bonusScore = static_cast<int64_t>(v * static_cast<float>(levelScore));
     UIButtonLeaderboardClaimReward* r = btnReward.Get();
-    if (r && r->IsActive()) r->SetMoney(UIMoneyAnimator2::MoneyToString(bonusScore));
-    ShowAmount(bonusScore);
+    bool offered = r && r->IsActive();
+    if (offered) r->SetMoney(UIMoneyAnimator2::MoneyToString(bonusScore));
+    // Without an ad to pay it the multiplied amount is not on offer: the display keeps the coins.
+    ShowAmount(offered ? bonusScore : levelScore);
 }
 
 void UIPanelLeaderboardNew::SetupRewardButton() {
