@@ -135,6 +135,29 @@ TEST(TidepinExecutable, AScriptPlaysEveryShippedLevel) {
     tp::Preferences::Close();
 }
 
+TEST(TidepinExecutable, TheLevelListStartsAPassedLevelWhoseChapterEndsOnTheLeaderboard) {
+    tp::test::TempDir dir;
+    // Run in the temporary folder: the script's screenshots land there.
+    std::string command = "cd " + dir.Path() + " && ";
+    command += TIDEPIN_EXE;
+    command += " --headless --input ";
+    command += TP_SOURCE_DIR;
+    command += "/tests/data/input/level_list_leaderboard.txt --save " + dir.File("save");
+    RunResult r = tp::test::RunCommand(command);
+    ASSERT_EQ(r.code, 0) << Tail(r.output);
+    EXPECT_EQ(tp::test::CountOf(r.output, "UIMANAGER: State Changed: LevelLeaderboard"), 2) << "both wins of the chapter's end";
+    EXPECT_EQ(tp::test::CountOf(r.output, "UIMANAGER: State Changed: StartMenu"), 1) << "home from the first leaderboard";
+    EXPECT_EQ(tp::test::CountOf(r.output, "Load Scene: level_hoglava"), 2) << "started again from the level list";
+    EXPECT_EQ(tp::test::CountOf(r.output, "PLay Show leader"), 1) << "the second visit rolls the table";
+    EXPECT_NE(r.output.find("Load Scene: level_choice"), std::string::npos) << "and the flow goes on";
+    for (const char* shot : {"main_menu.png", "options.png", "level_list.png", "leaderboard_offer.png", "leaderboard_roll.png"})
+        EXPECT_TRUE(std::filesystem::exists(dir.File(shot))) << shot;
+    tp::Preferences::Close();
+    ASSERT_TRUE(tp::Preferences::Open(dir.File("save")));
+    EXPECT_GT(std::stoll(tp::Preferences::GetString("user_score", "0")), 0) << "the coins became score";
+    tp::Preferences::Close();
+}
+
 TEST(TidepinExecutable, TheTestGameScriptWinsEveryTestLevel) {
     tp::test::TempDir save;
     std::string command = TIDEPIN_TEST_EXE;
