@@ -477,7 +477,7 @@ fx_canvas = O("CanvasFX", [{"type": "Canvas", "renderMode": 1, "worldCamera": re
 ui_root = {
     "name": "UIManager",
     "components": [{"type": "UIManager", "blocker": ref("blocker"), "imgFlash": ref("flash"), "imgFade": ref("fade"),
-                    "m_panelLeaderboard": ref("leaderboardPanel"), "waitPanel": ref("waitPanel")}],
+                    "waitPanel": ref("waitPanel")}],
     "children": [
         {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
         {"id": "uiCamera", "name": "UICamera",
@@ -490,7 +490,7 @@ ui_root = {
             level_panel, progress_panel, money_counter, fail_panel, complete_panel, gameover_panel,
             main_menu, level_list, tickets, wait_bonus,
         ] + dialogs + [
-            no_ads, leaderboard, flappy, wait_panel, load_panel,
+            no_ads, leaderboard, boost_leaderboard, flappy, wait_panel, load_panel,
             simple_panel("UILoadingProgress", [label("Loading", "loading", bottom(200, (900, 90)), 56)]),
             O("UILoadingProgressSimple", [{"type": "UILoadingProgressSimple", "container": ref("simpleContent")}], [
                 O("Container", [img(DEEP, ray=True)], [label("Loading", "loading", centre(0, 0, (900, 90)), 56)],

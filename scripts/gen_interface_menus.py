@@ -19,6 +19,18 @@ write("animators/ui_leaderboard.json", {
         state("Hide", 0.3, None, [(0.3, "OnHideComplete")]),
     ]}, "The leaderboard panels: each step's clip calls the panel's next step at its end.")
 
+write("animators/ui_leaderboard_boost.json", {
+    "defaultState": "Idle",
+    "states": [
+        state("Idle", 0.0),
+        state("Show", 0.5, None, [(0.5, "OnShowComplete")]),
+        state("ShowButtons", 0.4, {"Container/Card/Offer": [[0, True]]}, [(0.4, "OnShowButtonsComplete")]),
+        state("StopThermo", 0.4, None, [(0.4, "OnStopThermoComplete")]),
+        state("LoseBonus", 0.4, {"Container/Card/Offer": [[0, True], [0.4, False]]}, [(0.4, "OnLoseBonusComplete")]),
+        state("Final", 0.4, {"Container/Card/Offer": [[0, True], [0.4, False]]}, [(0.4, "OnFinalComplete")]),
+        state("Hide", 0.3, None, [(0.3, "OnHideComplete")]),
+    ]}, "The boost leaderboard: the end of each state calls the panel's next step.")
+
 write("animators/ui_wait_bonus.json", {
     "defaultState": "Idle",
     "states": [
@@ -248,6 +260,79 @@ leaderboard = O("UIPanelLeaderboard", [
                             "TapEvent": [{"target": ref("leaderboardPanel"), "method": "IncreaseRollPlayerList"}]}]),
         ], rect=centre(0, 0, (940, 1500))),
     ], id="lbContent", active=False)], id="leaderboardPanel")
+
+
+def leader_table(prefix, y):
+    return O("Viewport", [{"type": "RectMask2D"}, img(DEEP)], [
+        O("Table", [{"type": "VerticalLayoutGroup", "spacing": 10, "childControlHeight": False, "childControlWidth": True,
+                     "childForceExpandWidth": True}],
+          rect=R((0.5, 0), pivot=(0.5, 1), pos=(0, 620), size=(860, 20000)), id=prefix + "Table"),
+    ], rect=top(y, (880, 680)))
+
+
+def amount(name, aid, y, active=True):
+    return O(name, [img(DEEP, "pill"), {"type": "CanvasGroup"},
+                    {"type": "UIMoneyAnimator2", "txtMoney": ref(aid + "Text"), "iconMoney": ref(aid + "Coin"),
+                     "canvasGroup": ref(aid)}], [
+        icon("Coin", "coin", R((0, 0.5), pivot=(0, 0.5), pos=(14, 0), size=(80, 80)), id=aid + "Coin"),
+        plain("Amount", "0", R((0, 0), (1, 1), size=(-110, 0), pos=(45, 0)), 64, True, GOLD, id=aid + "Text"),
+    ], rect=top(y, (360, 100)), id=aid, active=active)
+
+
+# The boost variant, for a publisher whose id is BOOST: the coins roll into the table at every visit and
+# a tap on the field speeds the game up while it animates.
+boost_thermo = O("Thermometer", [{"type": "UITermometer", "arrowPath": ref("bthermoPath"), "arrow": ref("bthermoArrow"),
+                                  "stateActive": ref("bthermoOn"), "stateInActive": ref("bthermoOff"),
+                                  "button": ref("bthermoTap")}], [
+    O("Tap", [img("#00000000", ray=True), {"type": "Button"}], id="bthermoTap"),
+    O("Active", [img("#00000000")], [zone(i, m, c) for i, (m, c) in enumerate(
+        [(2, "#7FDBFF"), (3, GO), (5, GOLD), (3, GO), (2, "#7FDBFF")])], id="bthermoOn"),
+    O("Inactive", [img("#00000000")], [zone(i, m, LOCKED) for i, m in enumerate([2, 3, 5, 3, 2])], id="bthermoOff",
+      active=False),
+    O("Path", [{"type": "BezierSpline", "points": [[-320, 60], [-160, 85], [0, 95], [160, 85], [320, 60]]}],
+      rect=centre(0, 0, (10, 10)), id="bthermoPath"),
+    icon("Arrow", "arrow", centre(0, 80, (48, 72)), DANGER, id="bthermoArrow"),
+], rect=top(1040, (680, 260)), id="bthermo", active=False)
+
+boost_leaderboard = O("UIPanelLeaderboard_[BOOST]", [
+    {"type": "UIPanelLeaderboardOld", "container": ref("blbContent"), "table": ref("blbTable"),
+     "rowTemplate": "templates/ui_leader_row", "txtLevel": ref("blbTitle"), "btnReward": ref("blbClaim"),
+     "btnLose": ref("blbLose"), "termometer": ref("bthermo"), "btnContinue": ref("blbContinue"),
+     "clickTarget": ref("blbField"), "money": ref("blbMoney"), "moneyBonus": ref("blbBonus"), "btnHome": ref("blbHome"),
+     "mFlyAnim": ref("blbFly")},
+    animator("ui_leaderboard_boost")], [
+    O("Container", [{"type": "UINotchPanel"}], [
+        backdrop(),
+        O("Field", [img("#00000000", ray=True), {"type": "Button"}], id="blbField"),
+        O("Card", [img(PANEL)], [
+            plain("Title", "", top(30, (700, 120)), 84, True, id="blbTitle"),
+            button("btnBoostHome", R((0, 1), pivot=(0, 1), pos=(24, -24), size=(130, 130)), None, SECOND, "btn_square",
+                   id="blbHome", kids=[icon("Icon", "house", centre(0, 0, (86, 86)))], active=False),
+            amount("Money", "blbMoney", 170),
+            leader_table("blb", 300),
+            O("Offer", kids=[
+                amount("Bonus", "blbBonus", 1000),
+                O("ThermoHolder", kids=[boost_thermo], rect=FULL),
+                button("btnClaim", top(1300, (620, 140)), None, WHITE, "btn_wide_off", id="blbClaim",
+                       comps=[{"type": "UIButtonLeaderboardClaimReward", "spriteActive": "sprites/ui/btn_wide_ready",
+                               "spriteInactive": "sprites/ui/btn_wide_off", "txtMoneyValue": ref("blbClaimText"),
+                               "normalState": ref("blbClaimNormal"), "videoSign": ref("blbClaimVideo")},
+                              {"type": "CanvasGroup"}],
+                       kids=[O("Normal", kids=[
+                           icon("Video", "video", R((0, 0.5), pivot=(0, 0.5), pos=(30, 0), size=(100, 100)), id="blbClaimVideo"),
+                           plain("Amount", "---", R((0, 0), (1, 1), size=(-160, 0), pos=(60, 0)), 60, True, DARK,
+                                 id="blbClaimText")], id="blbClaimNormal")], active=False),
+                button("btnLoseBoost", top(1430, (500, 90)), "btn_lose_it", "#00000000", "pill", text_color=WHITE, size=44,
+                       id="blbLose", comps=[{"type": "CanvasGroup"}], active=False),
+            ], rect=FULL, active=False),
+            button("btnContinue", R((0.5, 0), pivot=(0.5, 0), pos=(0, 30), size=(500, 120)), "btn_continue", GO,
+                   id="blbContinue", active=False),
+            O("Flight", [{"type": "UIMoneyFlyAnimation",
+                          "fromPosition": [{"startPosition": ref("blbMoneyCoin"), "roundPosition": ref("blbMoneyCoin")},
+                                           {"startPosition": ref("blbBonusCoin"), "roundPosition": ref("blbBonusCoin")}],
+                          "flyItem": "templates/ui_coin"}], id="blbFly"),
+        ], rect=centre(0, 0, (940, 1560))),
+    ], id="blbContent", active=False)])
 
 # --- Dialogs -----------------------------------------------------------------------------------------
 

@@ -151,12 +151,14 @@ namespace {
 /// The sprite's size in world units, or nothing (logged) without a sprite.
 bool SpriteSize(Component* c, Vec2& size) {
     SpriteRenderer* r = c->GetComponent<SpriteRenderer>();
-    if (!r || !r->GetSprite()) {
-        Log::Error("UI FIT BACKGROUND: no sprite on '" + c->GetGameObject()->Name() + "'");
+    // The drawn size: the renderer's own when it sets one (a shape, a stretched placeholder), else the sprite's.
+    size = r ? r->Size() : Vec2{};
+    if (r && (size.x <= 0 || size.y <= 0) && r->GetSprite()) size = r->GetSprite()->Size();
+    if (!r || size.x <= 0 || size.y <= 0) {
+        Log::Error("UI FIT BACKGROUND: nothing to fit on '" + c->GetGameObject()->Name() + "'");
         return false;
     }
-    size = r->GetSprite()->Size();
-    return size.x > 0 && size.y > 0;
+    return true;
 }
 }  // namespace
 

@@ -240,6 +240,9 @@ void UIPanelLeaderboardOld::SetupClaim() {
     UITermometer* t = termometer.Get();
     bonusValue = static_cast<int64_t>((t ? t->Value() : 1.0f) * static_cast<float>(bonusBaseValue));
     r->SetMoney(UIMoneyAnimator2::MoneyToString(bonusValue));
+    // The bonus display names what the claim would pay, or the coins it multiplies while no ad can pay it.
+    if (UIMoneyAnimator2* b = moneyBonus.Get())
+        if (ui::Text* t = b->txtMoney.Get()) t->SetText(UIMoneyAnimator2::MoneyToString(r->IsActive() ? bonusValue : bonusBaseValue));
 }
 
 void UIPanelLeaderboardOld::OnThermoValueChanged() { SetupClaim(); }
