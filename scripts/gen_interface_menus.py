@@ -406,9 +406,9 @@ wait_bonus = O("UIWaitBonusPanel", [
     animator("ui_wait_bonus")], [
     O("Container", [img(PANEL + "E6", "pill")], [
         O("Text", [txt("", 44, True, WHITE, 4, wordWrap=False, autoSize=True, fontSizeMin=24, fontSizeMax=44)],
-          rect=top(14, (700, 60)), id="bonusText"),
+          rect=top(14, (580, 60), -60), id="bonusText"),
         O("Track", [img(WALL, "bar")], rect=bottom(24, (560, 44), -40)),
         O("Fill", [{"type": "RectMask2D"}], [O("Bar", [img(GO, "bar")])], rect=bottom(24, (560, 44), -40), id="bonusFill"),
         icon("Prev", "coin", R((1, 0.5), pivot=(1, 0.5), pos=(-20, -10), size=(90, 90)), id="bonusPrev"),
         icon("Gift", "coin", R((1, 0.5), pivot=(1, 0.5), pos=(-20, -10), size=(90, 90)), id="bonusGift"),
-    ], rect=top(300, (760, 150)), id="bonusContent", active=False)], id="waitBonus")
+    ], rect=top(760, (760, 150)), id="bonusContent", active=False)], id="waitBonus")
