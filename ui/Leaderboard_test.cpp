@@ -257,7 +257,9 @@ TEST(LeaderboardNames, ShortOrEmptyListsFallBackInsteadOfLooping) {
         gen->SetLists(c.names, c.words, c.words, c.words, c.words);
         std::string name = gen->GetName();
         EXPECT_FALSE(name.empty());
-        if (!c.names.empty() && !c.names[0].empty()) EXPECT_EQ(gen->GetName(), c.names[0]) << "the one name repeats";
+        if (!c.names.empty() && !c.names[0].empty()) {
+            EXPECT_EQ(gen->GetName(), c.names[0]) << "the one name repeats";
+        }
         std::string made = gen->GenerateName(true, true);
         EXPECT_FALSE(made.empty()) << "a fixed name, after a bounded number of draws";
     }

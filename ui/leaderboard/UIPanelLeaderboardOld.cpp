@@ -53,12 +53,6 @@ void ClearFx() {
 void SetShown(Component* c, bool on) {
     if (c) c->GetGameObject()->SetActive(on);
 }
-void SetButton(const Ref<ui::Button>& b, bool shown, bool interactable) {
-    if (ui::Button* button = b.Get()) {
-        button->GetGameObject()->SetActive(shown);
-        button->SetInteractable(interactable);
-    }
-}
 UserProgress* Progress() {
     GameManager* gm = GameManager::Instance();
     return gm ? &gm->UserProgress() : nullptr;
