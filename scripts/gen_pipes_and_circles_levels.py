@@ -357,8 +357,7 @@ write("resources/circles/capture.json", {"width": 1080, "height": 1920},
       "The picture the ring camera takes (sized to the screen when it is taken) and that the rings show.")
 
 write("resources/circles/circle.json", {"name": "Circle", "rect": rect(size=(916, 916)), "components": [
-    {"type": "Image", "sprite": "circles/ring_border", "color": "#FFFFFF00"},
-    {"type": "Circle", "_borderImage": {"ref": "ring"}, "Image": {"ref": "picture"}, "Light": {"ref": "light"},
+    {"type": "Circle", "_borderImage": {"ref": "border"}, "Image": {"ref": "picture"}, "Light": {"ref": "light"},
      "Border": {"ref": "ring"}, "Mask": {"ref": "mask"}}],
     "id": "ring",
     "children": [
@@ -368,7 +367,9 @@ write("resources/circles/circle.json", {"name": "Circle", "rect": rect(size=(916
                           id="picture", rect=rect(size=(1080, 1920)))]),
         obj("Light", [{"type": "Image", "sprite": "circles/disc", "color": "#FFFFFF40", "raycastTarget": False}],
             id="light", rect=rect(size=(900, 900)), active=False),
-    ]}, "A ring of the picture rings: its border, the picture inside a disc, and the highlight shown while it is held. "
+        # Drawn over the picture's edge, it follows the ring's rectangle.
+        obj("BorderLine", [{"type": "Image", "sprite": "circles/ring_border", "color": "#FFFFFF00"}], id="border", rect=FULL),
+    ]}, "A ring of the picture rings: the picture inside a disc, the highlight shown while it is held, and its border. "
         "The ring camera sizes each ring; the picture covers the whole screen so that upright rings join.")
 
 write("resources/animators/circle_tutor.json", {"defaultState": "", "states": [
