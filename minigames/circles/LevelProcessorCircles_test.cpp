@@ -174,6 +174,14 @@ TEST_F(RingsOverFish, TheScenesOwnTimeOutWinsOverTheLevelsAndNoStoryCompletesThe
     EXPECT_EQ(capturedAt.size(), 1u);
 }
 
+TEST_F(RingsOverFish, ALevelWithoutABackgroundIsToldAndItsPrologueEndsAtOnce) {
+    LogCapture log;
+    Start("2");  // the second entry names no background
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "LEVEL PROCESSOR CIRCLES: the level has no background template"));
+    ASSERT_EQ(prologAt.size(), 1u) << "nothing to play: the level goes on";
+    EXPECT_EQ(Rings().size(), 4u);
+}
+
 TEST_F(RingsOverFish, TheTutorialHandFollowsTheChapterListOrTheLevelAndDemonstratesWhenIdle) {
     struct Case {
         LevelTutorialActiveState state;

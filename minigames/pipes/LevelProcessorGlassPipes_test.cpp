@@ -123,6 +123,22 @@ TEST_F(GlassPipesLevel, TheLevelNumberIsReadBesideTheSwitchesAndAnUnreadableOneS
     }
 }
 
+TEST_F(GlassPipesLevel, AMissingBackgroundOrSheetFallsBackToTheFirstBackgroundAndAGeneratedMaze) {
+    PipesSettings* settings = gm->PipeSettings();
+    ASSERT_NE(settings, nullptr);
+    settings->PipeLevels[0].BackgroundName = "no_such_background";
+    settings->PipeLevels[0].DataSheetName = "no_such_sheet";
+    LogCapture log;
+    Start("1");
+    EXPECT_TRUE(log.Contains("pipesbg/no_such_background"));
+    EXPECT_TRUE(world.Find("PipesBackground")) << "pipesbg/pipe_bg_01";
+    EXPECT_FALSE(maze->DataSheet);
+    Step(1.6);
+    processor->StartMainScene();
+    EXPECT_FALSE(maze->IsPredefinedLevel());
+    EXPECT_EQ(maze->AllCells().size(), 9u);
+}
+
 TEST_F(GlassPipesLevel, TheStoryOpensTheHeroSwimsThroughTheOpenedMazeAndTheEndingWinsTheStage) {
     Start("1");
     EXPECT_TRUE(processor->CurrentSettings().HeroAndGirl);
