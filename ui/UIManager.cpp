@@ -6,7 +6,7 @@
 #include "ui/UIPanelLevel.h"
 #include "ui/UIPanelMoneyCounter.h"
 
-#include "analytics/AnalyticsServices.h"
+#include "analytics/FirebaseRemoteConfig.h"
 #include "core/MDebug.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
