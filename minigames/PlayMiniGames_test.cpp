@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/levels/ChapterListSettings.h"
+#include "core/levels/LevelControllerBase.h"
 #include "fishlevels/fluidtutor/LevelProcessorFluidTutor.h"
 #include "minigames/circles/LevelProcessorCircles.h"
 #include "minigames/flow/LevelProcessorFlow.h"
@@ -158,12 +159,15 @@ TEST_F(PlayMiniGames, TheGlassPipesOpenWithTapsAndThePictureRingsTurnUprightOver
     {
         LogCapture log;
         Boot(level, count);
-        ASSERT_TRUE(Game().UntilPlayable("level_pipes", 2.0));
+        ASSERT_TRUE(Game().UntilPlayable("pipes", 2.0));
         for (const char* broken : {"SCENE:", "RESOURCES: not found", "PIPE"})
             EXPECT_FALSE(log.Contains(broken)) << "the shipped scene and its templates load whole:\n" << log.Joined();
     }
     auto* pipes = FindObjectOfType<LevelProcessorGlassPipes>();
     ASSERT_NE(pipes, nullptr);
+    ASSERT_TRUE(Game().Gm()->LevelController && Game().Gm()->LevelController->LevelUserHandler());
+    EXPECT_EQ(Game().Gm()->LevelController->LevelUserHandler()->HandlerType(), LevelUserHandlerBase::eHandlerType::Pipes)
+        << "the level reports itself as a glass-pipe level";
     for (auto [cell, taps] : std::vector<std::pair<const char*, int>>{
              {"PipeCell_1_0", 1}, {"PipeCell_1_1", 1}, {"PipeCell_1_2", 2}, {"PipeCell_2_2", 1}, {"PipeCell_3_2", 2}, {"PipeCell_3_3", 1}})
         for (int i = 0; i < taps; ++i) Game().Tap(cell, 0.4);

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the data of the glass-pipe maze and the picture rings, and everything they load:
 
-- the glass-pipe level "level_pipes": the cell, view, exit and tap-hint templates, the pipe
+- the glass-pipe level "pipes" (the name that gives its input handler the glass-pipe kind): the cell, view, exit and tap-hint templates, the pipe
   pictures (drawn here), the background story "pipesbg/pipe_bg_01", the maze sheet
   "pipelevels/pipes_01" and the settings asset "pipessettings";
 - the picture rings over a fish level "level_fluidtutor_rings": the fluid-tutorial scene as it ships
@@ -347,7 +347,7 @@ pipes_scene = {"objects": [
                   id="handskeleton", active=False)], id="hand")], id="tutor"),
     obj("UserHandler", [{"type": "UserStubHandler"}]),
 ]}
-write("scenes/level_pipes.json", pipes_scene,
+write("scenes/pipes.json", pipes_scene,
       "Glass pipes: tap a pipe to turn it a quarter turn. Once the way from the start (left) to the exit (right) is "
       "open, the fish swims through and out.")
 

@@ -38,7 +38,7 @@ protected:
         GameSettings::SetInstance(std::make_shared<GameSettings>());
         {
             LogCapture log;
-            ASSERT_TRUE(world.LoadSceneNow("level_pipes"));
+            ASSERT_TRUE(world.LoadSceneNow("pipes"));
             for (const LogLine& l : log.Lines()) EXPECT_LT(l.level, LogLevel::Warning) << "the shipped scene: " << l.text;
         }
         gm = world.CreateObject("gm")->AddComponent<GameManager>();
