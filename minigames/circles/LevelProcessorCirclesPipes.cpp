@@ -80,9 +80,7 @@ bool LevelProcessorCirclesPipes::LoadSettings() {
     m_currentSettings = circles ? circles->GetLevel(*c - 1) : CirclesSettings::CirclesLevel{};
     m_pipeLevel = pipes ? pipes->GetLevel(*p - 1) : PipesSettings::PipeLevel{};
     if (!circles || !pipes) Log::Error("LEVEL PROCESSOR CIRCLES PIPES: settings missing, playing levels of the defaults");
-    std::shared_ptr<PipesDataSheet> sheet;
-    if (!m_pipeLevel.DataSheetName.empty())
-        sheet = Resources::Load<PipesDataSheet>("pipelevels/" + m_pipeLevel.DataSheetName);
+    std::shared_ptr<PipesDataSheet> sheet = PipesDataSheet::LoadDataSheet(m_pipeLevel.DataSheetName);
     if (PipesMazeController* maze = m_mazeController.Get()) maze->DataSheet = sheet;
     m_levelRead = true;
     return true;

@@ -95,9 +95,7 @@ void LevelProcessorGlassPipes::StartLevel(LevelSettings* ls) {
     m_levelRead = true;
     if (Transform* girl = girlRoot.Get()) girl->GetGameObject()->SetActive(m_currentSettings.HeroAndGirl);
 
-    std::shared_ptr<PipesDataSheet> sheet;
-    if (!m_currentSettings.DataSheetName.empty())
-        sheet = Resources::Load<PipesDataSheet>("pipelevels/" + m_currentSettings.DataSheetName);
+    std::shared_ptr<PipesDataSheet> sheet = PipesDataSheet::LoadDataSheet(m_currentSettings.DataSheetName);
     if (PipesMazeController* maze = m_mazeController.Get()) maze->DataSheet = sheet;
 
     std::shared_ptr<Template> bg = Resources::Load<Template>("pipesbg/" + m_currentSettings.BackgroundName);

@@ -17,14 +17,25 @@ TP_REGISTER_COMPONENT(PipeCellView);
 
 namespace {
 using D = ePipeCellDirection;
-// Open sides by shape, then by quarter turn (0, 90, 180, 270 degrees counter-clockwise).
-const std::map<ePipeType, std::array<ePipeCellDirection, 4>> kDirections = {
-    {ePipeType::Long, {D::Right | D::Left, D::Up | D::Bottom, D::Right | D::Left, D::Up | D::Bottom}},
-    {ePipeType::Corner, {D::Right | D::Bottom, D::Up | D::Right, D::Up | D::Left, D::Bottom | D::Left}},
-    {ePipeType::Tee, {D::Up | D::Bottom | D::Left, D::Right | D::Bottom | D::Left, D::Up | D::Right | D::Bottom,
-                      D::Up | D::Right | D::Left}},
-};
+const PipeCellView::DirectionsTable& Directions() {
+    static const PipeCellView::DirectionsTable table = {
+        {ePipeType::Long, {D::Right | D::Left, D::Up | D::Bottom, D::Right | D::Left, D::Up | D::Bottom}},
+        {ePipeType::Corner, {D::Right | D::Bottom, D::Up | D::Right, D::Up | D::Left, D::Bottom | D::Left}},
+        {ePipeType::Tee, {D::Up | D::Bottom | D::Left, D::Right | D::Bottom | D::Left, D::Up | D::Right | D::Bottom,
+                          D::Up | D::Right | D::Left}},
+    };
+    return table;
+}
+
+ePipeCellDirection LookupIn(const PipeCellView::DirectionsTable& table, ePipeType type, float angle) {
+    auto it = table.find(type);
+    if (it == table.end()) return ePipeCellDirection::None;
+    int quarter = static_cast<int>(std::nearbyint(Mathf::NormalizeAngle(angle) / 90.0f)) % 4;
+    return it->second[static_cast<size_t>(quarter)];
+}
 }  // namespace
+
+PipeCellView::PipeCellView() : m_DirectionsData(&Directions()) {}
 
 void PipeCellView::Fields(FieldReader& f) {
     f("spriteNormal", spriteNormal);
@@ -34,16 +45,13 @@ void PipeCellView::Fields(FieldReader& f) {
 
 void PipeCellView::OnDestroy() { m_turn.Kill(); }
 
-ePipeCellDirection PipeCellView::DirectionsFor(ePipeType type, float angle) {
-    auto it = kDirections.find(type);
-    if (it == kDirections.end()) return ePipeCellDirection::None;
-    int quarter = static_cast<int>(std::nearbyint(Mathf::NormalizeAngle(angle) / 90.0f)) % 4;
-    return it->second[static_cast<size_t>(quarter)];
-}
+ePipeCellDirection PipeCellView::DirectionsFor(ePipeType type, float angle) { return LookupIn(Directions(), type, angle); }
+
+ePipeCellDirection PipeCellView::Lookup(float angle) const { return LookupIn(*m_DirectionsData, ViewType, angle); }
 
 void PipeCellView::SetRotation(float angle) {
     m_angle = angle;
-    m_currentDirections = DirectionsFor(ViewType, angle);
+    m_currentDirections = Lookup(angle);
     GetTransform()->SetLocalRotation(angle);
 }
 
@@ -61,7 +69,7 @@ void PipeCellView::RotateWithAnimation(bool clockWise, std::function<void()> onC
     m_turn = Tweens::LocalRotate(GetTransform(), m_angle, kTurnTime).OnComplete([self, done = std::move(onComplete)] {
         PipeCellView* v = self.Get();
         if (!v) return;
-        v->m_currentDirections = DirectionsFor(v->ViewType, v->m_angle);
+        v->m_currentDirections = v->Lookup(v->m_angle);
         Haptics::Light();
         if (done) done();
     });

@@ -1,6 +1,7 @@
 #pragma once
 /// The look of one glass pipe: its shape, its angle and the sides open at that angle, with two
 /// sprites, the empty glass (normal) and the water-filled one (correct), exactly one shown.
+#include <array>
 #include <functional>
 #include <map>
 
@@ -16,6 +17,10 @@ class PipeCellView : public Component {
 public:
     /// Seconds of a quarter turn.
     static constexpr float kTurnTime = 0.3f;
+    /// Open sides by shape, then by quarter turn (0, 90, 180, 270 degrees).
+    using DirectionsTable = std::map<ePipeType, std::array<ePipeCellDirection, 4>>;
+
+    PipeCellView();
 
     Ref<SpriteRenderer> spriteNormal;
     Ref<SpriteRenderer> spriteCorrect;
@@ -52,7 +57,10 @@ public:
 
 private:
     void Show(SpriteRenderer* sprite, bool shown);
+    ePipeCellDirection Lookup(float angle) const;
 
+    /// The shared table of open sides, taken at construction.
+    const DirectionsTable* m_DirectionsData = nullptr;
     ePipeCellDirection m_currentDirections = ePipeCellDirection::None;
     float m_angle = 0.0f;
     Tween m_turn;

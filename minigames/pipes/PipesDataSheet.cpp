@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/Resources.h"
+
 namespace tp {
 
 void PipesDataSheet::PipeData::Fields(FieldReader& f) {
@@ -39,6 +41,11 @@ std::string PipesDataSheet::Problem() const {
     if (!start) return "no start cell";
     if (!finish) return "no finish cell";
     return {};
+}
+
+std::shared_ptr<PipesDataSheet> PipesDataSheet::LoadDataSheet(const std::string& name) {
+    if (name.empty()) return nullptr;
+    return Resources::Load<PipesDataSheet>("pipelevels/" + name);
 }
 
 }  // namespace tp

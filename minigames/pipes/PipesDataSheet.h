@@ -2,6 +2,7 @@
 /// A predefined glass-pipe maze, loaded from "pipelevels/" + the level's sheet name: its size, its
 /// turning sense and one record per cell, row by row from the top row down, each row from left to
 /// right (the record of cell (x, y) is at Width × (Height − 1 − y) + x).
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ struct PipesDataSheet {
     /// Empty when the sheet describes a whole maze (a size of at least one cell, a record per
     /// cell, a start, a finish, a shape for every corridor record); otherwise what is wrong.
     std::string Problem() const;
+    /// The sheet "pipelevels/" + `name`, or null for an empty name or one with no such resource
+    /// (the maze is then generated).
+    static std::shared_ptr<PipesDataSheet> LoadDataSheet(const std::string& name);
     /// Index in `list` of cell (x, y).
     int RecordIndex(PipeGridPos p) const { return Width * (Height - 1 - p.y) + p.x; }
 };

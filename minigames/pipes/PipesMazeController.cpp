@@ -100,7 +100,7 @@ void PipesMazeController::StartLevel(bool tutorEnabled) {
         m_height = DataSheet->Height;
         m_isClockWise = DataSheet->IsClockWise;
         m_generator->LoadField(*DataSheet);
-        CreateVisualField(true);
+        CreatePredefinedVisualField();
     } else {
         m_predefinedLevel = false;
         m_width = 3;
@@ -109,7 +109,7 @@ void PipesMazeController::StartLevel(bool tutorEnabled) {
         m_generator->CreateField(m_width, m_height);
         m_width = m_generator->Width;
         m_height = m_generator->Height;
-        CreateVisualField(false);
+        CreateVisualField();
         for (const Ref<PipeCell>& cell : m_mainCorridor)
             if (PipeCell* c = cell.Get()) c->Mess();
     }
@@ -144,7 +144,11 @@ std::shared_ptr<Template> PipesMazeController::GetPredefinedViewPrefab(const Pip
     }
 }
 
-void PipesMazeController::CreateVisualField(bool predefined) {
+void PipesMazeController::CreateVisualField() { BuildCells(false); }
+
+void PipesMazeController::CreatePredefinedVisualField() { BuildCells(true); }
+
+void PipesMazeController::BuildCells(bool predefined) {
     m_mainCorridor.clear();
     m_allCells.clear();
     if (!pipeCellPrefab) {

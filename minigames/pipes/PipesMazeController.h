@@ -90,7 +90,11 @@ public:
     void OnDestroy() override;
 
 private:
-    void CreateVisualField(bool predefined);
+    /// A cell for every grid position (a generated maze).
+    void CreateVisualField();
+    /// Cells for the corridor only (a data sheet).
+    void CreatePredefinedVisualField();
+    void BuildCells(bool predefined);
     std::shared_ptr<Template> GetViewPrefab(const PipesMazeGenerator::Pipe& pipe) const;
     std::shared_ptr<Template> GetPredefinedViewPrefab(const PipesMazeGenerator::Pipe& pipe) const;
     /// Turns a start or finish cell to the first quarter turn whose open sides hold both its sides.
