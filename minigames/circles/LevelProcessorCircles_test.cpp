@@ -102,6 +102,7 @@ TEST_F(RingsOverFish, TheLevelNumberIsTheFirstPartThatIsNotASwitch) {
         {"two", 0, "LEVEL PROCESSOR CIRCLES: Cant parse data! two"},
         {"End=false", 0, "LEVEL PROCESSOR CIRCLES: Cant parse data! End=false"},
         {"7", 1, "Circles SETTINGS: Wrong ID: 6"},
+        {"-2147483648", 1, "Circles SETTINGS: Wrong ID: -2147483648"},  // no entry before the smallest number
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.parameter);
@@ -268,6 +269,36 @@ TEST_F(RingsOverFish, AHandThatIsNotATutorialNeverDemonstrates) {
     for (const auto& r : Rings()) EXPECT_FALSE(r->IsLocked());
 }
 
+TEST_F(RingsOverFish, TheHandsOwnTutorialSolvesTheFirstUnsolvedRingOrSaysThatNoneIsLeft) {
+    entry.Tutorial = LevelTutorialActiveState::Disable;  // no idle demonstrations in the way
+    Start("1");
+    Step(1.1);
+    processor->StartMainScene();
+    Step(1.5);
+    ASSERT_TRUE(panel->tutorHand);
+    UICirclesTutorHand* hand = panel->tutorHand.Get();
+    TutorHandAnimator* anim = hand->_animatorHandler.Get();
+    ASSERT_NE(anim, nullptr);
+    hand->StartCoroutine(hand->ShowTutorial());
+    Step(1.3);
+    EXPECT_FALSE(anim->IsShown()) << "it waits 1.4 s first";
+    Step(0.2);
+    EXPECT_TRUE(anim->IsShown());
+    EXPECT_TRUE(Rings()[0]->IsLocked()) << "the outer ring turns upright with the hand on it";
+    Step(1.6);
+    EXPECT_TRUE(Rings()[0]->IsComplete());
+    EXPECT_FALSE(Rings()[1]->IsComplete());
+    EXPECT_FALSE(anim->IsShown());
+
+    processor->StopAllCoroutines();  // the win would take the panel and its hand away
+    for (size_t i = 1; i < Rings().size(); ++i) Rings()[i]->Complete();
+    LogCapture log;
+    hand->StartCoroutine(hand->ShowTutorial());
+    Step(1.5);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "UI CIRCLES TUTOR HAND: ShowTutorial: there is no any not completed circles!"));
+    EXPECT_FALSE(anim->IsShown());
+}
+
 // --- Over a pipe maze ---------------------------------------------------------------------------------
 
 class RingsOverPipes : public RingsLevel {
@@ -297,6 +328,7 @@ TEST_F(RingsOverPipes, OneParameterNamesTheRingsLevelAndThePipeLevel) {
         {"x;2", false, "LEVEL PROCESSOR CIRCLES: Cant parse data! x;2"},
         {"2;y", false, "LEVEL PROCESSOR CIRCLES: Cant parse pipes data! 2;y"},
         {"2;5", true, "PIPES SETTINGS: Wrong ID: 4"},
+        {"-2147483648;-2147483648", true, "PIPES SETTINGS: Wrong ID: -2147483648"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.parameter);

@@ -105,6 +105,7 @@ TEST_F(GlassPipesLevel, TheLevelNumberIsReadBesideTheSwitchesAndAnUnreadableOneS
         {"Prolog=true;1", true, nullptr},
         {"0", true, "PIPES SETTINGS: Wrong ID: -1"},
         {"9", true, "PIPES SETTINGS: Wrong ID: 8"},
+        {"-2147483648", true, "PIPES SETTINGS: Wrong ID: -2147483648"},  // no entry before the smallest number
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.parameter);

@@ -143,6 +143,46 @@ TEST_F(PipesNavigationTest, TheFishTurnsToFaceTheWayItSwims) {
     EXPECT_GT(right, 10);
 }
 
+TEST_F(PipesNavigationTest, TheTweenedWayInTakesASecondToTheStartAndOneMoreOnToACornersExitEdge) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<PipesDataSheet> sheet;
+        Vec2 lastStep;  // from the start's centre
+        double seconds;
+    } cases[] = {
+        {"a straight start", Row(1), {0, 0}, 1.0},
+        {"a corner start leaving upward",
+         Sheet(2, 2, {{0, 0, ePipeType::Corner, D::Left, D::Up, 180}, {0, 1, ePipeType::Corner, D::Bottom, D::Right, 0},
+                      {1, 1, ePipeType::Long, D::Left, D::Right, 0}}),
+         {0, 1},
+         2.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ready = 0;
+        PipesMazeController* m = MakeMaze();
+        m->DataSheet = c.sheet;
+        m->StartLevel(false);
+        PipesNavigation n;
+        n.OnReadyToStartEvent.Add([this] { ++ready; });
+        n.Setup(hero, m->MainCorridor());
+        Vec2 start = m->StartPoint();
+        n.MoveFishToStart();  // the navigator's own frames are not run: the tweens alone move the fish
+        EXPECT_EQ(hero->Position(), (start - Vec2{4, 0}));
+        EXPECT_EQ(Clip(hero), "fish_swimming_tile");
+        Step(c.seconds - 0.1);
+        EXPECT_EQ(ready, 0) << "still on the way";
+        Step(0.15);
+        EXPECT_EQ(ready, 1);
+        EXPECT_LT(Vec2::Distance(hero->Position(), start + c.lastStep), 1e-3f);
+        EXPECT_EQ(Clip(hero), "fish_surprise_tile") << "waiting there";
+        Step(1.0);
+        EXPECT_EQ(ready, 1) << "once";
+        Destroy(m->GetGameObject());
+        Step(0.05);
+    }
+}
+
 TEST_F(PipesNavigationTest, TheHeroineStartsSixUnitsOutAndKeepsTwoUnitsBehind) {
     Build(Row(3));
     navi.Setup(hero, maze->MainCorridor());
