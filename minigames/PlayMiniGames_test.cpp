@@ -18,6 +18,8 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/support/GameSession.h"
 #include "tests/support/TestSupport.h"
@@ -64,7 +66,8 @@ protected:
             Circle* ring = list[i].Get();
             ASSERT_NE(ring, nullptr);
             // The band between this ring's picture and the next one's, in screen pixels.
-            auto radius = [](Circle* c) { return c->Mask->GetRect().width / 2.0f * c->Mask->LossyScale().x; };
+            tp::Canvas* canvas = ring->GetGameObject()->GetComponentInParent<tp::Canvas>(true)->RootCanvas();
+            auto radius = [canvas](Circle* c) { return c->Mask->GetRect().width / 2.0f * canvas->ScaleFactor(); };
             float r = (radius(ring) + radius(list[i + 1].Get())) / 2.0f;
             Game().Touch(TouchPhase::Began, centre + Vec2{r, 0});
             for (int a = 10; a <= 370 && !ring->IsComplete(); a += 10)
@@ -72,6 +75,16 @@ protected:
             Game().Touch(TouchPhase::Ended, centre + Vec2{r, 0});
             EXPECT_TRUE(ring->IsComplete()) << "ring " << i;
         }
+    }
+    /// The in-level bar stays on top of the picture and the rings: the house of its home button
+    /// shows white at the button's centre.
+    void ExpectTheBarOverTheRings() {
+        Vec2 home = Game().ScreenOf("btnHomeLevel");
+        const tp::Image& frame = Renderer::Get().RenderFrame();
+        Color32 c = frame.GetPixel(static_cast<int>(home.x), frame.Height() - 1 - static_cast<int>(home.y));
+        EXPECT_GT(c.r, 230);
+        EXPECT_GT(c.g, 230);
+        EXPECT_GT(c.b, 230);
     }
     std::unique_ptr<test::GameSession> m_game;
 };
@@ -187,6 +200,7 @@ TEST_F(PlayMiniGames, TheGlassPipesOpenWithTapsAndThePictureRingsTurnUprightOver
     // The picture is taken after the level's time-out; then the rings come, turned at random.
     Game().Seconds(3.5);
     ASSERT_TRUE(Game().GetWorld().Find("Circle0") && Game().GetWorld().Find("Circle0")->ActiveInHierarchy());
+    ExpectTheBarOverTheRings();
     TurnEveryRingUpright();
     {
         LogCapture log;
@@ -198,6 +212,7 @@ TEST_F(PlayMiniGames, TheGlassPipesOpenWithTapsAndThePictureRingsTurnUprightOver
 
     // Over a maze the picture is taken as soon as play begins.
     Game().Seconds(1.5);
+    ExpectTheBarOverTheRings();
     TurnEveryRingUpright();
     LogCapture log;
     Game().Seconds(3.0);

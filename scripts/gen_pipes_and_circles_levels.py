@@ -281,9 +281,9 @@ write("resources/pipesbg/pipe_bg_01.json", {"name": "PipesBackground", "layer": 
     sprite("Rect", [40, 60], "#1E3A5F", order=-100, layer=BG)],
     "children": [
         obj("Title", [sprite("Rect", [19.5, 2.2], "#2B4A6F", "Open the way for the fish", -90, "#FFFFFF", 1.15, layer=BG)],
-            pos=(0, 14.2), layer=BG),
+            pos=(0, 12.4), layer=BG),  # below the in-level bar
         obj("Rule", [sprite("Rect", [19.5, 1.7], "#2B4A6F", "Tap a pipe to turn it. Water shows the open way.", -90,
-                            "#FFFFFF", 0.75, layer=BG)], pos=(0, 11.9), layer=BG),
+                            "#FFFFFF", 0.75, layer=BG)], pos=(0, 10.2), layer=BG),
         obj("Sand", [sprite("Rect", [40, 8], "#3A3F4B", order=-95, layer=BG)], pos=(0, -17), layer=BG),
     ]}, "The glass-pipe background: the goal and the rule above the maze, the seabed below.")
 write("resources/pipesbg/pipe_bg_rings.json", {"name": "PipesRingsBackground", "layer": BG, "components": [
@@ -419,7 +419,7 @@ def rings_canvas(intro):
     if intro:
         children.append(obj("RingsIntro", [{"type": "Animator", "controller": "animators/rings_intro"}], rect=FULL,
                             children=[obj("Caption", [{"type": "Image", "color": "#2B4A6FE6", "raycastTarget": False}],
-                                          rect=rect((0.05, 1), (0.95, 1), (0, 190), (0, -150), (0.5, 1)),
+                                          rect=rect((0.05, 1), (0.95, 1), (0, 190), (0, -265), (0.5, 1)),
                                           children=[obj("Text", text(intro, 54, key="rings_intro"),
                                                         rect=rect((0, 0), (1, 1), (-40, 0)))])]))
     children.append(obj("PanelCircles", [
@@ -428,7 +428,7 @@ def rings_canvas(intro):
         obj("RingsPanel", [], id="ringscontainer", rect=FULL, active=False, children=[
             obj("RingsProgress", [{"type": "Image", "color": "#2B4A6FE6", "raycastTarget": False}, {"type": "CanvasGroup"},
                                   {"type": "UIProgressCircles", "imgFill": {"ref": "ringsfill"}, "txtValue": {"ref": "ringsvalue"}}],
-                id="ringsprogress", rect=rect((0.1, 1), (0.9, 1), (0, 120), (0, -190), (0.5, 1)), children=[
+                id="ringsprogress", rect=rect((0.1, 1), (0.9, 1), (0, 120), (0, -265), (0.5, 1)), children=[
                     obj("Label", text("Picture", 48, key="rings_progress"),
                         rect=rect((0, 0), (0.28, 1), (0, 0))),
                     obj("Bar", [{"type": "Image", "color": "#1E3A5F", "raycastTarget": False}],
@@ -443,8 +443,13 @@ def rings_canvas(intro):
                                      key="rings_turn"), id="ringsprompt", rect=rect((0, 0), (1, 1), (-50, -20)))]),
         ]),
     ]))
-    return obj("RingsCanvas", [{"type": "Canvas", "sortingOrder": 5}, {"type": "CanvasScaler", "matchWidthOrHeight": 1}],
-               children, rect={})
+    # Drawn by a camera of its own, after the scene's cameras and before the interface's (depth 50),
+    # so that the in-level bar and the coin counter stay on top of the picture and the rings.
+    return [obj("Rings Camera", [{"type": "Camera", "orthographicSize": 9.6, "clearFlags": "Nothing", "cullingMask": 0,
+                                  "depth": 40}], id="ringscamera"),
+            obj("RingsCanvas", [{"type": "Canvas", "renderMode": 1, "worldCamera": {"ref": "ringscamera"},
+                                 "sortingOrder": 5}, {"type": "CanvasScaler", "matchWidthOrHeight": 1}],
+                children, rect={})]
 
 
 write("resources/animators/rings_intro.json", {"defaultState": "show", "states": [
@@ -472,7 +477,7 @@ rings_over_fish = {"objects": [
                             "m_uiPanel": {"ref": "ringspanel"}, "m_CustomTimeout": 0,
                             "numberOfCirclesWithoutCenter": 3},
                            {"type": "CirclesStoryController"}]),
-] + objects + [rings_canvas("Look closely: the picture is about to be cut into rings!")]}
+] + objects + rings_canvas("Look closely: the picture is about to be cut into rings!")}
 write("scenes/level_fluidtutor_rings.json", rings_over_fish,
       "Picture rings over the fluid tutorial: the fish level runs on its own for a moment, its picture is cut into "
       "rings turned at random, and the player turns every ring upright again. Written from level_fluidtutor.json.")
@@ -490,9 +495,8 @@ rings_over_pipes = {"objects": [
                        "pipeViewCornerPrefab": "pipes/view_corner", "pipeViewTeePrefab": "pipes/view_tee",
                        "pipeViewLongPrefab": "pipes/view_long", "field": {"ref": "field"}, "orthoCamera": {"ref": "cam"}}],
         [obj("Field", [], pos=(0, 0), id="field")]),
-    rings_canvas(None),
     obj("UserHandler", [{"type": "UserStubHandler"}]),
-]}
+] + rings_canvas(None)}
 write("scenes/level_pipes_rings.json", rings_over_pipes,
       "Picture rings over a glass-pipe maze: a maze is built without input, its picture is cut into rings turned at "
       "random, and the player turns every ring upright again.")
