@@ -25,7 +25,12 @@ namespace {
 std::shared_ptr<Template> LoadCircleTemplate() {
     if (PrefabManager* pm = PrefabManager::Instance()) return pm->GetPrefab(CirclesCamera::kCircleTemplate);
     std::shared_ptr<Template> t = Resources::Load<Template>(CirclesCamera::kCircleTemplate);
-    if (!t) Log::Error(std::string("CIRCLES CAMERA: no ring template ") + CirclesCamera::kCircleTemplate);
+    if (!t) {
+        // Appended in place: GCC 12 warns falsely on a concatenation of literals into a temporary.
+        std::string message = "CIRCLES CAMERA: no ring template ";
+        message += CirclesCamera::kCircleTemplate;
+        Log::Error(message);
+    }
     return t;
 }
 
@@ -97,7 +102,10 @@ std::shared_ptr<LevelProcessorCircles::Circles> CirclesCamera::Setup(const Circl
         GameObject* go = world->Instantiate(*m_circlePrefab, canvas);
         Circle* ring = go ? go->GetComponent<Circle>() : nullptr;
         if (!ring) {
-            Log::Error(std::string("CIRCLES CAMERA: the ring template ") + kCircleTemplate + " has no Circle");
+            std::string message = "CIRCLES CAMERA: the ring template ";
+            message += kCircleTemplate;
+            message += " has no Circle";
+            Log::Error(message);
             if (go) Destroy(go);
             continue;
         }

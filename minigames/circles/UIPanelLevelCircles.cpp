@@ -179,7 +179,9 @@ UICirclesTutorHand* UICirclesTutorHand::Create(Transform* parent, bool isTutoria
     GameObject* go = prefab ? World::Current()->Instantiate(*prefab, parent) : nullptr;
     UICirclesTutorHand* hand = go ? go->GetComponent<UICirclesTutorHand>() : nullptr;
     if (!hand) {
-        Log::Error(std::string("UI CIRCLES TUTOR HAND: no hand from ") + kTemplate);
+        std::string message = "UI CIRCLES TUTOR HAND: no hand from ";
+        message += kTemplate;
+        Log::Error(message);
         if (go) Destroy(go);
         return nullptr;
     }
