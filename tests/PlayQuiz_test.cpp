@@ -126,7 +126,9 @@ TEST_F(PlayQuiz, TheGoldenButtonSkipsTheQuizForATicketElseForAWatchedVideo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (&c != &cases[0]) ASSERT_NO_FATAL_FAILURE(Boot());
+        if (&c != &cases[0]) {
+            ASSERT_NO_FATAL_FAILURE(Boot());
+        }
         ASSERT_NE(Tickets(), nullptr) << "a new player has a level-skip ticket record";
         Tickets()->Add(c.tickets - Tickets()->Amount());
         AdsManager::Instance()->IsNoAdsBuild = c.videoWatched;  // a rewarded video then counts as watched
