@@ -5,6 +5,7 @@
 #include "ui/UIPanelFail.h"
 #include "ui/UIPanelLevel.h"
 #include "ui/UIPanelMoneyCounter.h"
+#include "minigames/flappy/UIPanelLevelFlappy.h"
 
 #include "analytics/AnalyticsServices.h"
 #include "core/MDebug.h"
@@ -41,16 +42,19 @@ void UIManager::OnGameStateChanged(GameManager::eGameState state) {
         case S::StartMenu:
             State = eMenuState::MainMenu;
             HideFailResult();
+            HideFlappyMenu();
             break;
         case S::LevelLoading:
             HideGameLevelButtons(true);
             HideProgressBar();
+            HideFlappyMenu();
             break;
         case S::LevelStageLoading: HideGameLevelButtons(true); break;
         case S::LevelLoaded: TryShowLevelMenu(); break;
         case S::GameOver:
             State = eMenuState::GameOver;
             HideFailResult();
+            HideFlappyMenu();
             break;
         case S::LevelComplete:
             State = eMenuState::LevelComplete;
@@ -91,6 +95,7 @@ void UIManager::FindLevelPanels() {
     find(m_panelFail, "UIPanelFail");
     find(m_panelMoneyCounter, "UIPanelMoneyCounter");
     find(m_panelGameLevel, "UIPanelLevel");
+    m_panelGameLevelFlappy = go->GetComponentInChildren<UIPanelLevelFlappy>(true);
 }
 
 GameObject* UIManager::ShowBlocker() {
@@ -149,8 +154,26 @@ void UIManager::ShowResultOnButtons(bool result) {
 
 void UIManager::ShowFade(float, float, float) { Log::Info("UI PANEL LEVEL: Show Fade!"); }
 void UIManager::ShowFlash() { Log::Info("UI PANEL LEVEL: Show Flash!"); }
-void UIManager::ShowFlappyMenu() { Log::Debug("UIMANAGER: flappy menu"); }
-void UIManager::HideFlappyText() { Log::Debug("UIMANAGER: flappy text hidden"); }
+void UIManager::ShowFlappyMenu() {
+    State = eMenuState::FlappyMenu;
+    HideFailResult();
+    ShowProgressBar();
+    if (UIPanelLevelFlappy* p = m_panelGameLevelFlappy.Get()) p->Show();
+}
+
+void UIManager::HideFlappyMenu() {
+    if (UIPanelLevelFlappy* p = m_panelGameLevelFlappy.Get()) p->Hide();
+}
+
+void UIManager::HideFlappyText() {
+    if (UIPanelLevelFlappy* p = m_panelGameLevelFlappy.Get()) p->HideTapToFly();
+}
+
+void UIManager::ShowLeaderboard() {
+    State = eMenuState::Leaderboard;
+    Log::Info("UIMANAGER: no leaderboard panel, on to the next level");
+    if (GameManager* gm = m_gm.Get()) gm->OnCloseLeaderboard();
+}
 
 void UIManager::TryShowLevelMenu() {
     MDebug::LogTag(MDebug::TAG_GAME_RUN);

@@ -14,6 +14,7 @@ namespace tp {
 class UIPanelFail;
 class UIPanelLevel;
 class UIPanelMoneyCounter;
+class UIPanelLevelFlappy;
 
 class UIManager : public Singleton<UIManager> {
 public:
@@ -63,8 +64,13 @@ public:
     void ShowResultOnButtons(bool result);
     void ShowFade(float in_time, float inner_time, float out_time);
     void ShowFlash();
+    /// The flappy game's panel (a child of the manager): shown with the level's progress bar,
+    /// hidden again, and its tap-to-fly caption hidden.
     void ShowFlappyMenu();
+    void HideFlappyMenu();
     void HideFlappyText();
+    /// The leaderboard leads the flow from here; without one the next level follows.
+    void ShowLeaderboard();
 
     /// Set in the data: swallows all touches while active.
     Ref<GameObject> blocker;
@@ -82,6 +88,7 @@ private:
     Ref<UIPanelFail> m_panelFail;
     Ref<UIPanelMoneyCounter> m_panelMoneyCounter;
     Ref<UIPanelLevel> m_panelGameLevel;
+    Ref<UIPanelLevelFlappy> m_panelGameLevelFlappy;
     void OnGameStateChanged(GameManager::eGameState state);
 
     Ref<GameManager> m_gm;

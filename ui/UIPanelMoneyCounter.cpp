@@ -15,6 +15,11 @@ void UIPanelMoneyCounter::SetCounterSpeed(float speed, float seconds) {
     Log::Debug("UI MONEY COUNTER: speed " + std::to_string(speed) + " for " + std::to_string(seconds) + " s");
 }
 
+void UIPanelMoneyCounter::ResetCounterSpeed() {
+    m_speed = 10.0f;
+    Log::Debug("UI MONEY COUNTER: speed reset");
+}
+
 void UIPanelMoneyCounter::RoundMoney() {
     ++m_rounds;
     Log::Info("UI MONEY COUNTER: Round Money");

@@ -11,6 +11,8 @@ public:
     void Hide();
     /// Raises the counting speed for `seconds`.
     void SetCounterSpeed(float speed, float seconds);
+    /// Back to the default counting speed.
+    void ResetCounterSpeed();
     /// Rounds the coins won in the level before they are saved.
     void RoundMoney();
 
