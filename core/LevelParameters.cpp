@@ -61,6 +61,8 @@ const char* LevelParameters::KeyName(BoolKey key) {
     return "";
 }
 
+std::string LevelParameters::LeadingValue(const std::string& data) { return data.substr(0, data.find(';')); }
+
 const std::string* LevelParameters::Find(const std::string& key) const {
     auto it = _parameters.find(key);
     return it == _parameters.end() ? nullptr : &it->second;

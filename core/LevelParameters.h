@@ -19,6 +19,9 @@ public:
     void SetBoolValue(BoolKey key, bool& value) const;
 
     static const char* KeyName(BoolKey key);
+    /// A mini-game's own value (its level number) in a parameter text that may also carry keyed
+    /// switches: the text before the first ";", or the whole text when it has none.
+    static std::string LeadingValue(const std::string& data);
     /// The value of a key, or nullptr.
     const std::string* Find(const std::string& key) const;
     const std::map<std::string, std::string>& Parameters() const { return _parameters; }

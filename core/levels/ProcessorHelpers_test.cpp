@@ -129,6 +129,26 @@ TEST(LevelParametersReader, SplitsPartsAndKeepsValuesAsWritten) {
     EXPECT_TRUE(untouched);
 }
 
+TEST(LevelParametersReader, TheLeadingValueIsTheTextBeforeTheSwitches) {
+    struct Case {
+        const char* text;
+        const char* value;
+    } cases[] = {
+        {"3", "3"},
+        {"3;Prolog=false;End=true", "3"},
+        {" 2 ;End=false", " 2 "},
+        {"Prolog=false", "Prolog=false"},  // no number: the caller refuses it
+        {";Prolog=false", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LevelParameters::LeadingValue(c.text), c.value) << c.text;
+    // The switches of the same text still read as usual.
+    LevelParameters p("3;Prolog=false");
+    bool prolog = true;
+    p.SetBoolValue(LevelParameters::BoolKey::Prolog, prolog);
+    EXPECT_FALSE(prolog);
+}
+
 TEST(GamesTimer, CountsDownByMagnitudeAndFiresOnce) {
     games::Timer t(2.0f, 3.0f);
     int fired = 0;

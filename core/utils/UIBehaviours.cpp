@@ -68,6 +68,9 @@ void OnPointerMoveHelper::OnPointerDown(PointerEventData& e) { OnPointerDownHand
 void OnPointerMoveHelper::OnPointerUp(PointerEventData& e) { OnPointerUpHandler.Invoke(e); }
 
 Task OnPointerMoveHelper::Track() {
+    // A touch that lands on the element enters and presses in one pass of the event system: the
+    // first poll waits a frame so that the press is handled before the first move.
+    co_await NextFrame();
     Vec2 last{};
     while (true) {
         Vec2 pos = Input::MousePosition();

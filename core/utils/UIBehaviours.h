@@ -46,7 +46,8 @@ struct PointerMoveEvent {
     OnPointerMoveHelper* helper = nullptr;
 };
 
-/// While the pointer is over its element, reports each change of the pointer's position.
+/// While the pointer is over its element, reports each change of the pointer's position, from
+/// the frame after it entered (so a press that comes with the enter is reported first).
 class OnPointerMoveHelper : public Component,
                             public IPointerEnterHandler,
                             public IPointerExitHandler,

@@ -18,7 +18,9 @@
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/support/TestSupport.h"
@@ -203,6 +205,47 @@ TEST(ImageFadeTest, FadesLinearlyAndEachFadeHasItsOwnSubscribers) {
     img->SetAlpha(0.7f);
     fade->Clear();
     EXPECT_EQ(img->Alpha(), 0.0f);
+}
+
+TEST(OnPointerMoveHelperTest, APressComesBeforeTheFirstMoveAndMovesOnlyWhenThePointerDoes) {
+    World world;
+    Input::Reset();
+    GameObject* camObject = world.CreateObject("camera");
+    camObject->SetTag("MainCamera");
+    auto* cam = camObject->AddComponent<Camera>();
+    world.CreateObject("events")->AddComponent<EventSystem>();
+    GameObject* a = world.CreateObject("A");
+    GameObject* b = world.CreateObject("B");
+    auto* helperA = a->AddComponent<OnPointerMoveHelper>();
+    auto* helperB = b->AddComponent<OnPointerMoveHelper>();
+    // A covers the left half of the view, B the right half.
+    EventSystem::SetWorldRaycaster([&](Vec2 screen) {
+        return std::vector<GameObject*>{cam->ScreenToWorldPoint(screen).x < 0 ? a : b};
+    });
+    std::vector<std::string> seen;
+    for (auto [helper, name] : {std::pair{helperA, "A"}, std::pair{helperB, "B"}}) {
+        std::string n = name;
+        helper->OnPointerDownHandler.Add([&seen, n](PointerEventData&) { seen.push_back(n + " down"); });
+        helper->OnPointerUpHandler.Add([&seen, n](PointerEventData&) { seen.push_back(n + " up"); });
+        helper->OnPointerMoveHandler.Add([&seen, n](const PointerMoveEvent& e) {
+            seen.push_back(n + (e.pointerTouch ? " move held" : " move"));
+        });
+    }
+    auto touch = [&](TouchPhase phase, Vec2 worldPoint) {
+        Input::InjectPointer(0, phase, cam->WorldToScreenPoint(worldPoint));
+        world.Step(1.0 / 60.0);
+    };
+    touch(TouchPhase::Began, {-1, 0});
+    test::StepFrames(world, 3);  // a finger that rests reports nothing more
+    touch(TouchPhase::Moved, {-2, 0});
+    touch(TouchPhase::Moved, {1, 0});  // over to B: A stops reporting
+    test::StepFrames(world, 1);
+    touch(TouchPhase::Ended, {1, 0});
+    EXPECT_EQ(seen, (std::vector<std::string>{"A down", "A move held", "A move held", "B move held", "A up"}));
+    EXPECT_FALSE(helperA->IsTracking());
+    EXPECT_FALSE(helperB->IsTracking()) << "a lifted finger is over nothing";
+    EventSystem::ResetWorldRaycaster();
+    Input::Reset();
 }
 
 TEST(UISaveAreaTest, AnchorsThePanelToTheSafeArea) {
