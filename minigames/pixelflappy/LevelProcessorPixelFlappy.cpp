@@ -4,6 +4,7 @@
 #include "analytics/AnalyticsController.h"
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
+#include "core/LevelParameters.h"
 #include "core/levels/LevelUi.h"
 #include "minigames/common/StageNumber.h"
 #include "minigames/pixelflappy/PixelFlappyFish.h"
@@ -67,7 +68,7 @@ void LevelProcessorPixelFlappy::StartLevel(LevelSettings* ls) {
     if (parameter.empty()) {
         Log::Error("LEVEL PROCESSOR: Cant find pipes data!");
         Log::Warning("LEVEL PROCESSOR PIXEL FLAPPY: playing level 1 instead");
-    } else if (std::optional<int> n = ParseWholeNumber(parameter.substr(0, parameter.find(';')))) {
+    } else if (std::optional<int> n = ParseWholeNumber(LevelParameters::LeadingValue(parameter))) {
         number = *n;
     } else {
         Log::Error("LEVEL PROCESSOR: Cant parse level_index data! " + parameter);
