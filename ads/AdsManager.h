@@ -27,6 +27,10 @@ public:
 
     Event<> OnRewardAdAvailableEvent;
     Event<bool> OnBannerShownEvent;
+    /// An interstitial shown through the manager reached the screen or failed to (raised by the ad provider's steps).
+    Event<> OnInterstitialDisplayedEvent;
+    /// A rewarded ad has closed; true when the reward was earned.
+    Event<bool> OnRewardWatchedEvent;
 
     void ShowInterstitialAd(const std::string& placement, Callback callback, bool skipTimeout);
     /// Exactly one of the two runs, once; success at once in a no-ads build.

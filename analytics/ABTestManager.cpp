@@ -1,28 +1,16 @@
 #include "analytics/ABTestManager.h"
 
-#include <charconv>
-#include <cctype>
-
+#include "analytics/AnalyticsText.h"
+#include "analytics/DevToDevInitializer.h"
 #include "core/GameSettings.h"
 #include "core/MDebug.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "platform/services/DevToDev.h"
+#include "platform/services/Firebase.h"
+#include "platform/services/MaxSdk.h"
 
 namespace tp {
-namespace {
-
-// A 32-bit decimal integer, sign and surrounding blanks allowed.
-bool ParseRowInt(const std::string& text, int& out) {
-    size_t b = 0, e = text.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
-    if (b < e && text[b] == '+') ++b;
-    if (b == e) return false;
-    auto [end, ec] = std::from_chars(text.data() + b, text.data() + e, out);
-    return ec == std::errc() && end == text.data() + e;
-}
-
-}  // namespace
 
 void DevToDevGroupConfig::Fields(FieldReader& f) {
     f("groupName", groupName);
@@ -97,10 +85,68 @@ void ABTestManager::ApplyConfig(const std::optional<std::vector<DevToDevGroupCon
     for (const auto& row : *rows) {
         MDebug::LogTag(MDebug::TAG_DEV2DEV, "config: key: " + row.key + " val: " + row.value);
         int v = 0;
-        if (ParseRowInt(row.value, v)) Preferences::SetInt(row.key, v);
+        if (AnalyticsText::ParseInt(row.value, v)) Preferences::SetInt(row.key, v);
         else Preferences::SetString(row.key, row.value);
     }
     Preferences::Save();
+}
+
+std::string ABTestManager::TestGroupKey(const std::string& testId) {
+    // The test id comes from the remote configuration: it names a key only in the safe alphabet.
+    return "d2d_test_" + AnalyticsText::EventNamePart(testId);
+}
+
+void ABTestManager::ForceSelectNextGroup() {
+    std::vector<std::string> list = groups();
+    if (forcedGroup.empty()) {
+        if (list.empty()) return;
+        forcedGroup = list.front();
+        OnSelectGroup.Invoke(forcedGroup);
+    } else {
+        size_t at = list.size();
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i] == forcedGroup) {
+                at = i;
+                break;
+            }
+        // A forced group no longer listed counts as standing before the first.
+        size_t next = at == list.size() ? 0 : at + 1;
+        if (next < list.size()) {
+            forcedGroup = list[next];
+            OnSelectGroup.Invoke(forcedGroup);
+        } else {
+            forcedGroup.clear();
+            OnSelectGroup.Invoke(currentGroup);
+        }
+    }
+    Preferences::SetString(std::string("force_") + remoteKey, forcedGroup);
+}
+
+void ABTestManager::OnDevToDevRemoteConfigUpdated() {
+    Log::Warning("ABTEST: D2D config updated");
+    DevToDevInitializer* d2d = DevToDevInitializer::Instance();
+    std::string name = d2d ? d2d->GetABTestGroupName() : std::string(DEFAULT_GROUP_NAME);
+    if (isForced()) return;
+    if (name.empty()) return;
+    std::string testId = sdk::DTDRemoteConfig::GetValue(TEST_ID_NAME).value_or("");
+    std::string key = TestGroupKey(testId);
+    std::string stored = Preferences::GetString(key, "");
+    std::string group = name;
+    if (stored.empty()) {
+        MDebug::LogTag(MDebug::TAG_DEV2DEV, "Have D2DGRoup: " + name);
+        currentGroup = name;
+        Preferences::SetString(DEV2DEV_GROUP_KEY, name);
+        Preferences::SetString(key, name);
+        Preferences::Save();
+        sdk::DTDUserCard::Set("test_id", testId);
+        sdk::DTDUserCard::Set("test_group", name);
+    } else {
+        MDebug::LogTag(MDebug::TAG_DEV2DEV, "D2DGroup already selected: " + name);
+        currentGroup = stored;
+        group = stored;
+    }
+    MDebug::LogTag(MDebug::TAG_DEV2DEV, "remote group name: " + group);
+    OnSelectGroup.Invoke(group);
 }
 
 void ABTestManager::UpdateConfig(std::function<void()> callback) {
@@ -122,6 +168,34 @@ void ABTestManager::OnUpdateComplete() {
     auto cb = std::move(OnUpdateCallback);
     OnUpdateCallback = nullptr;
     if (cb) cb();
+}
+
+void ABTestManager::LoadFromFirebase() {
+    std::string fbKey = std::string("fb_") + remoteKey;
+    if (sdk::FirebaseRemoteConfig* rc = sdk::FirebaseRemoteConfig::DefaultInstance()) {
+        std::string value = rc->GetString(remoteKey);
+        Log::Info(std::string("FIREBASE: ABTest value for key ") + remoteKey + " is " + value);
+        currentGroup = value.empty() ? "0" : value;
+        Preferences::SetString(fbKey, currentGroup);
+    } else {
+        Log::Info("FIREBASE: No remote config");
+        std::vector<std::string> list = groups();
+        std::string stored = Preferences::GetString(fbKey, list.empty() ? std::string() : list.front());
+        if (!stored.empty()) currentGroup = stored;
+    }
+    if (!isForced()) OnSelectGroup.Invoke(currentGroup);
+    OnUpdateComplete();
+}
+
+Task ABTestManager::WaitUserConsent() {
+    while (true) {
+        co_await WaitForSeconds(1.0);
+        if (!sdk::MaxSdk::IsUserConsentSet()) continue;
+        Log::Info(std::string("ABTestManager: HasUserConsent = ") + (sdk::MaxSdk::HasUserConsent() ? "True" : "False"));
+        Log::Info("ABTestManager: IsUserConcentSet = True");
+        UpdateConfig(nullptr);
+        co_return;
+    }
 }
 
 }  // namespace tp

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Coroutine.h"
 #include "platform/Event.h"
 #include "platform/Fields.h"
 #include "platform/World.h"
@@ -43,6 +44,8 @@ struct DevToDevPredefinedConfig {
     void Fields(FieldReader& f);
 };
 
+struct ABTest;
+
 class ABTestManager : public World::ExtensionBase {
 public:
     static constexpr const char* DEFAULT_GROUP_NAME = "control";
@@ -50,6 +53,8 @@ public:
     static constexpr const char* TEST_ID_NAME = "test_id";
     static constexpr const char* remoteKey = "leader_ab";
     static constexpr const char* DEV2DEV_GROUP_KEY = "d2d_current_group";
+    /// "d2d_test_" + the test id (in the event-name alphabet): the group DevToDev gave for that test.
+    static std::string TestGroupKey(const std::string& testId);
 
     /// The run's manager (one per world; a detached one when there is no world).
     static ABTestManager* Instance();
@@ -68,10 +73,20 @@ public:
     void SelectPredefinedConfig(const std::string& groupName);
     /// Stores each row as an integer preference when it reads as one, else as text; then saves.
     void ApplyConfig(const std::optional<std::vector<DevToDevGroupConfig::ConfigRow>>& rows);
+    /// Cycles the forced group: none, first, second, ..., last, none; stores it (saved with the next save).
+    void ForceSelectNextGroup();
+    /// DevToDev's remote configuration changed: the group it assigned, kept per test id.
+    void OnDevToDevRemoteConfigUpdated();
     /// Records a configuration-update request; its callback waits for `OnUpdateComplete`.
     void UpdateConfig(std::function<void()> callback);
     /// Runs the pending update callback, if any, once.
     void OnUpdateComplete();
+    /// The Firebase variant of the update ("leader_ab"); the start-up does not use it.
+    void LoadFromFirebase();
+    /// Polls the mediation network's consent each second, then asks for an update. Not started by the game.
+    Task WaitUserConsent();
+    void SetABTest(const ABTest&) {}
+    void InitFirebaseConfig() {}
 
     std::string currentGroup = DEFAULT_GROUP_NAME;
     std::string forcedGroup;

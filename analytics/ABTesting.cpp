@@ -1,5 +1,7 @@
 #include "analytics/ABTesting.h"
 
+#include <iterator>
+
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
@@ -27,18 +29,23 @@ void ABTesting::CreateGroup() {
         return;
     }
     std::string stored = Preferences::GetString(KEY_AB_TEST_GROUP, "");
+    m_group = eABGroup::None;
     for (auto g : {eABGroup::None, eABGroup::Group1, eABGroup::Group2})
         if (stored == GroupName(g)) {
             m_group = g;
             return;
         }
-    Log::Warning("ABTesting: stored group '" + stored + "' is unknown; drawing a new one");
-    CreateABGroup();
+    if (!stored.empty()) Log::Warning("ABTesting: the stored group '" + stored + "' is no group; it counts as None");
 }
 
 void ABTesting::CreateABGroup() {
-    m_group = Random::Range(0, 2) == 0 ? eABGroup::Group1 : eABGroup::Group2;
-    Store();
+    int pick = Random::Range(0, static_cast<int>(dict.size()));
+    auto it = dict.begin();
+    std::advance(it, pick);
+    m_group = it->first;
+    Preferences::SetString(KEY_AB_TEST_GROUP, GroupName(m_group));
+    Preferences::Save();
+    Log::Info(std::string("ABTesting: Created Group ") + GroupName(m_group));
 }
 
 std::string ABTesting::GetABGroup() const {
@@ -47,13 +54,9 @@ std::string ABTesting::GetABGroup() const {
 }
 
 void ABTesting::SwitchABGroup() {
-    m_group = m_group == eABGroup::Group1 ? eABGroup::Group2 : eABGroup::Group1;
-    Store();
-}
-
-void ABTesting::Store() {
-    Preferences::SetString(KEY_AB_TEST_GROUP, GroupName(m_group));
-    Preferences::Save();
+    auto it = dict.find(m_group);
+    if (it == dict.end() || ++it == dict.end()) it = dict.begin();
+    m_group = it->first;
 }
 
 void ABTesting::Reset() {

@@ -15,13 +15,14 @@ public:
     ABTesting();
 
     eABGroup ABGroup() const { return m_group; }
-    /// Reads the stored group by name, or draws one and stores it when none is stored.
+    /// Reads the stored group by name (an empty or unknown name is None), or draws one and stores it
+    /// when none is stored.
     void CreateGroup();
     /// Draws a group at random and stores it.
     void CreateABGroup();
     /// The group's ad-loading mode text ("" for `None`).
     std::string GetABGroup() const;
-    /// The next group (after the last, the first), stored.
+    /// The next group of `dict` (after the last, and from None, the first); not stored.
     void SwitchABGroup();
     /// Forgets the stored group.
     static void Reset();
@@ -31,7 +32,6 @@ public:
     std::map<eABGroup, std::string> dict;
 
 private:
-    void Store();
     eABGroup m_group = eABGroup::None;
 };
 

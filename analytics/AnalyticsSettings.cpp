@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "platform/Template.h"
 #include "platform/World.h"
+#include "platform/services/AppsFlyer.h"
 
 namespace tp {
 namespace {
@@ -17,19 +18,43 @@ GameObject* Create(const std::shared_ptr<Template>& tmpl) {
 
 }  // namespace
 
+void AdjustAppSecret::Fields(FieldReader& f) {
+    f("secretId", secretId);
+    f("info1", info1);
+    f("info2", info2);
+    f("info3", info3);
+    f("info4", info4);
+}
+
 void AnalyticsSettings::Instantiate() {
     if (enableAppsFlyer && appsFlyerTemplate) {
         Log::Info("AppsFlyer Instantiate");
-        if (GameObject* go = Create(appsFlyerTemplate)) go->SetName("AppsFlyerObject");
+        if (GameObject* go = Create(appsFlyerTemplate)) {
+            go->SetName("AppsFlyerObject");
+            if (auto* script = go->GetComponent<sdk::AppsFlyerSdkScript>()) {
+                Log::Info("CONSENT: AppsFlyer Instantiated");
+                script->devKey = APPSFLYER_SDK_KEY;
+                script->appID = APPSFLYER_APP_ID_IOS;
+                script->UWPAppID = APPSFLYER_APP_ID_UWP;
+                script->macOSAppID = APPSFLYER_APP_ID_MACOS;
+                script->isDebug = false;
+                AnalyticsSDKInstances::AppsFlyerSDK = script;
+            }
+        }
     }
     if (enableAdjust && adjustTemplate) {
         Create(adjustTemplate);
         Create(adjustControllerTemplate);
     }
-    if (enableByteBrew) Create(byteBrewTemplate);
-    if (enableFirebase) Create(firebaseTemplate);
-    if (enableFacebook) Create(facebookTemplate);
-    if (enableDevToDev) Create(devToDevTemplate);
+    if (enableByteBrew && byteBrewTemplate) Create(byteBrewTemplate);
+    if (enableFirebase && firebaseTemplate) Create(firebaseTemplate);
+    if (enableFacebook && facebookTemplate) Create(facebookTemplate);
+    if (enableDevToDev && devToDevTemplate) Create(devToDevTemplate);
+}
+
+std::string AnalyticsSettings::AdjustToken(const std::string& eventName) const {
+    auto it = ADJUST_EVENT_TOKENS.find(eventName);
+    return it == ADJUST_EVENT_TOKENS.end() ? std::string() : it->second;
 }
 
 void AnalyticsSettings::Fields(FieldReader& f) {
@@ -43,6 +68,8 @@ void AnalyticsSettings::Fields(FieldReader& f) {
     f("adjustTemplate", adjustTemplate);
     f("adjustControllerTemplate", adjustControllerTemplate);
     f("ADJUST_APP_TOKEN", ADJUST_APP_TOKEN);
+    f("ADJUST_APP_SECRET", ADJUST_APP_SECRET);
+    f("ADJUST_EVENT_TOKENS", ADJUST_EVENT_TOKENS);
     f("enableFirebase", enableFirebase);
     f("firebaseTemplate", firebaseTemplate);
     f("enableFacebook", enableFacebook);
@@ -57,5 +84,7 @@ void AnalyticsSettings::Fields(FieldReader& f) {
     f("enableTenjin", enableTenjin);
     f("TENJIN_SDK_KEY", TENJIN_SDK_KEY);
 }
+
+void AppsflyerAnalytics::SendLevelFinish() { sdk::AppsFlyer::sendEvent("af_level_finish"); }
 
 }  // namespace tp

@@ -18,6 +18,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
+#include "platform/services/RemoteConfigSource.h"
 #include "platform/ui/ScreenPosition.h"
 #include "platform/window/Window.h"
 
@@ -85,6 +86,9 @@ int RunGame(const Options& o) {
     fs::create_directories(saveDir, ec);
     Resources::SetPersistentDir(saveDir);
     Preferences::Open(saveDir);
+    sdk::RemoteConfigSource::SetFile(o.remoteConfigFile);
+    if (!o.remoteConfigFile.empty() && !fs::is_regular_file(o.remoteConfigFile))
+        Log::Warning("TIDEPIN: no remote configuration file " + o.remoteConfigFile + "; the game runs as if offline");
 
     std::optional<InputScriptRunner> script;
     if (!o.inputFile.empty()) {

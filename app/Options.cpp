@@ -16,6 +16,7 @@ const char* UsageText() {
            "  --seed N              seed of the random source\n"
            "  --log FILE            also write the log to FILE\n"
            "  --input FILE          play a script of timed touches (see README)\n"
+           "  --remote-config FILE  the remote configuration's answer (default: remote_config.json in the save folder)\n"
            "  --screen WxH          screen size in pixels (default 1080x1920)\n"
            "  --dpi N               screen density (default 420)\n"
            "  --language L          system language (English, Russian)\n"
@@ -66,7 +67,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error, b
         } else if (a == "--verbose") {
             o.verbose = true;
         } else if (a == "--data" || a == "--save" || a == "--log" || a == "--input" || a == "--language" ||
-                   a == "--app-version") {
+                   a == "--app-version" || a == "--remote-config") {
             if (!value(v)) return std::nullopt;
             if (!*v) {
                 error = "option " + a + " needs a non-empty value";
@@ -76,6 +77,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error, b
              : a == "--save" ? o.saveDir
              : a == "--log" ? o.logFile
              : a == "--input" ? o.inputFile
+             : a == "--remote-config" ? o.remoteConfigFile
              : a == "--language" ? o.language
                                  : o.appVersion) = v;
         } else if (a == "--frames" || a == "--fps" || a == "--seed" || a == "--dpi") {

@@ -16,6 +16,8 @@ struct Options {
     std::optional<unsigned> seed;
     std::string logFile;
     std::string inputFile;
+    /// The remote-configuration answer (JSON); empty: "remote_config.json" in the save folder.
+    std::string remoteConfigFile;
     int screenWidth = 1080, screenHeight = 1920;
     float dpi = 420;
     std::string language;

@@ -1,18 +1,22 @@
 #include "core/DataLoader.h"
 
 #include "analytics/ABTestManager.h"
-#include "analytics/AnalyticsServices.h"
 #include "analytics/AnalyticsSettings.h"
+#include "analytics/DevToDevInitializer.h"
+#include "analytics/FirebaseInitializer.h"
 #include "core/Constants.h"
 #include "core/GameManager.h"
 #include "core/GameSettings.h"
 #include "core/MDebug.h"
+#include "platform/Application.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Template.h"
 #include "platform/Time.h"
 #include "platform/World.h"
+#include "platform/services/ByteBrew.h"
+#include "platform/services/Firebase.h"
 
 namespace tp {
 
@@ -72,7 +76,7 @@ Task DataLoader::StartSequence() {
         ab->OnSelectGroup.Add(Event<const std::string&>::Function(&DataLoader::LeaderBoardABSelector));
     ab->Init();
     Log::Info("DATA LOADER: Wait Inits Complete! Load Main Scene!");
-    ByteBrew::InitializeByteBrew();
+    sdk::ByteBrew::InitializeByteBrew();
     Preferences::SetInt(Constants::KEY_PREFS_GLUED_LEVELS, 0);
     Preferences::SetInt(Constants::KEY_PREFS_TIMERFIX, 1);
     Preferences::Save();
@@ -118,18 +122,27 @@ Task DataLoader::LoadRemoteConfigFirebase() {
         if ((fb && fb->IsInitialized()) || m_waitBytebrewTime >= 4.0) break;
         co_await NextFrame();
     }
-    if (!FirebaseRemoteConfig::IsServiceAvailable()) {
+    sdk::FirebaseRemoteConfig* rc = sdk::FirebaseRemoteConfig::DefaultInstance();
+    if (!rc) {
         MDebug::LogTag(MDebug::TAG_ANALYTICS, "FIREBASE: No Remote config");
         StartGameOnce();
         co_return;
     }
     Log::Info("FIREBASE: Try to fetch with time: " + std::to_string(m_waitBytebrewTime));
-    // The service's fetch completes on the main thread; without the SDK there is none to wait for.
-    Log::Info("FIREBASE: Firebase Config updated ");
     Ref<DataLoader> self(this);
-    ABTestManager::Instance()->UpdateConfig([self] {
-        Log::Info("FIREBASE: Start game");
-        if (self) self->StartGameOnce();
+    rc->FetchAsync(0.0, [self](bool) {
+        sdk::FirebaseRemoteConfig* instance = sdk::FirebaseRemoteConfig::DefaultInstance();
+        if (!instance) return;
+        // Activation finishes on a worker thread; the rest is handed back to the main thread.
+        instance->ActivateAsync([self](bool) {
+            Application::PostToMainThread([self] {
+                Log::Info("FIREBASE: Firebase Config updated ");
+                ABTestManager::Instance()->UpdateConfig([self] {
+                    Log::Info("FIREBASE: Start game");
+                    if (DataLoader* loader = self.Get()) loader->StartGameOnce();
+                });
+            });
+        });
     });
 }
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "analytics/ABTestManager.h"
-#include "analytics/AnalyticsServices.h"
+#include "analytics/DevToDevInitializer.h"
 #include "analytics/AnalyticsSettings.h"
 #include "core/DataLoader.h"
 #include "core/GameManager.h"
@@ -13,7 +13,10 @@
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Resources.h"
+#include "platform/Application.h"
 #include "platform/Time.h"
+#include "platform/services/DevToDev.h"
+#include "platform/services/ServiceState.h"
 #include "tests/support/TestSupport.h"
 
 namespace tp {
@@ -204,35 +207,44 @@ TEST_F(DataLoaderTest, TheRemoteConfigWaitStartsTheGameOnceAndNeverWaitsLongerTh
         const char* name;
         bool remoteConfig;
         bool initializer;
-        int receivedAtFrame;  // -1: never
-        double startsBy;      // seconds of play at which StartGame has run
+        int answerAtFrame;  // -1: DevToDev never answers
+        double startsBy;    // seconds of play at which StartGame has run
     };
     const Case cases[] = {
         {"switched off: one frame", false, true, -1, 0.05},
         {"no DevToDev service: no wait", true, false, -1, 0.05},
-        {"arrives on frame 10", true, true, 10, 0.25},
-        {"never arrives: the time-out", true, true, -1, 1.0 + 0.1},
+        {"answers on frame 10", true, true, 10, 0.25},
+        {"never answers: the time-out", true, true, -1, 1.0 + 0.1},
     };
     for (const Case& c : cases) {
         Preferences::DeleteAll();
         GameSettings* gs = OwnSettings();
         gs->Loader.StartWaitTimeout = 1.0f;
-        gs->Publish->Analytics->enableDevToDevRemoteConfig = c.remoteConfig;
+        AnalyticsSettings* as = gs->Publish->Analytics.get();
+        as->enableDevToDev = true;
+        as->DevToDev_App_ID_Android = "test-key";
+        as->enableDevToDevRemoteConfig = c.remoteConfig;
+        if (!c.initializer) as->devToDevTemplate.reset();
         World w;
+        sdk::DTDAnalytics::HoldRemoteConfigForTesting(true);
         ASSERT_TRUE(w.LoadSceneNow("preloader"));
-        DevToDevInitializer* d2d = nullptr;
-        if (c.initializer) d2d = w.CreateObject("DevToDev")->AddComponent<DevToDevInitializer>();
+        EXPECT_EQ(DevToDevInitializer::Instance() != nullptr, c.initializer) << c.name;
         GameManager* gm = GameManager::Instance();
         LogCapture cap;
         double started = -1;
         for (int frame = 0; frame < 150; ++frame) {
-            if (d2d && frame == c.receivedAtFrame) d2d->m_remoteConfigReceived = true;
+            if (frame == c.answerAtFrame) {
+                // The answer has been read off the main thread; let it through now.
+                sdk::ServiceWorkers::WaitAll();
+                Application::RunMainThreadQueue();
+                sdk::DTDAnalytics::HoldRemoteConfigForTesting(false);
+            }
             w.Step(0.02);
             if (started < 0 && gm->IsGameStarted()) started = Time::RealtimeSinceStartup();
         }
         EXPECT_GE(started, 0) << c.name;
         EXPECT_LE(started, c.startsBy) << c.name;
-        if (c.receivedAtFrame > 0) { EXPECT_GT(started, 0.15) << c.name << ": waited for the configuration"; }
+        if (c.answerAtFrame > 0) { EXPECT_GT(started, 0.15) << c.name << ": waited for the configuration"; }
         EXPECT_EQ(cap.Count(kLoadLine), 1) << c.name;
     }
 }
@@ -261,6 +273,8 @@ bool Has(const std::vector<LogLine>& lines, const std::string& text) {
 
 TEST_F(DataLoaderTest, TwoLaunchesOverTheGameDataCountTwoSessionsAndResetProgressOnce) {
     test::TempDir save;
+    // Online: the remote configuration answers (without an answer the rate-us switch logs an error).
+    save.Write("remote_config.json", R"({"firebase": {"rateus_dialog_enabled": true, "rtm": {"data": [{"platform": "android", "versions": []}]}}})");
     auto first = Launch(save.Path(), 120);
     auto second = Launch(save.Path(), 120);
 

@@ -63,7 +63,7 @@ TEST(GameSettingsTest, ExtraSettingsAreReadByTheirTypeAndFoundInArrayOrder) {
     Resources::ClearCache();
 }
 
-TEST(GameSettingsTest, TheShippedSettingsCarryEmptyVendorKeysAndNoServices) {
+TEST(GameSettingsTest, TheShippedSettingsCarryNoVendorKeysAndStartOnlyServicesThatNeedNone) {
     Resources::SetDataDir(test::GameDataDir());
     Resources::ClearCache();
     GameSettings::SetInstance(nullptr);
@@ -73,9 +73,18 @@ TEST(GameSettingsTest, TheShippedSettingsCarryEmptyVendorKeysAndNoServices) {
     ASSERT_NE(gs->Publish, nullptr);
     AnalyticsSettings* a = gs->Analytics();
     ASSERT_NE(a, nullptr);
-    EXPECT_FALSE(a->enableFirebase || a->enableDevToDev || a->enableAppsFlyer || a->enableAdjust ||
-                 a->enableByteBrew || a->enableFacebook || a->enableTenjin || a->enableDevToDevRemoteConfig);
-    EXPECT_EQ(a->APPSFLYER_SDK_KEY + a->ADJUST_APP_TOKEN + a->DevToDev_App_ID_Android + a->TENJIN_SDK_KEY, "");
+    // The stand-ins of these record what would be sent without an account's key.
+    EXPECT_TRUE(a->enableFirebase && a->enableAppsFlyer && a->enableByteBrew && a->enableFacebook && a->enableTenjin);
+    EXPECT_TRUE(a->firebaseTemplate && a->appsFlyerTemplate && a->byteBrewTemplate && a->facebookTemplate);
+    // These two refuse to start without theirs.
+    EXPECT_FALSE(a->enableAdjust || a->enableDevToDev || a->enableDevToDevRemoteConfig);
+    EXPECT_TRUE(a->adjustTemplate && a->adjustControllerTemplate && a->devToDevTemplate);
+    EXPECT_EQ(a->APPSFLYER_SDK_KEY + a->APPSFLYER_APP_ID_IOS + a->APPSFLYER_APP_ID_MACOS + a->APPSFLYER_APP_ID_UWP +
+                  a->ADJUST_APP_TOKEN + a->DevToDev_App_ID_Android + a->DevToDev_App_ID_IOS + a->TENJIN_SDK_KEY,
+              "");
+    EXPECT_FALSE(a->ADJUST_APP_SECRET.IsSet());
+    EXPECT_EQ(a->ADJUST_EVENT_TOKENS.size(), 36u) << "every Adjust event has its (empty) token";
+    for (const auto& [name, token] : a->ADJUST_EVENT_TOKENS) EXPECT_EQ(token, "") << name;
     const AdsSettings& ads = gs->Ads();
     EXPECT_EQ(ads.APPLOVIN_SDK_KEY + ads.AppLovinInterstitialId() + ads.AppLovinRewardId() + ads.AppLovinBannerId() +
                   ads.AppLovinAppOpenId() + ads.AppLovinMRecId() + ads.GADAppOpenId(),

@@ -24,6 +24,9 @@ struct PlatformFacts {
     bool canVibrate = false;
     bool isTablet = false;
     std::string platformName = "Desktop";
+    /// The device's advertising identifier; empty where the platform has none (a desktop).
+    std::string advertisingId;
+    bool advertisingTrackingEnabled = true;
 };
 
 class Application {

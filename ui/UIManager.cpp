@@ -7,7 +7,7 @@
 #include "ui/UIPanelMoneyCounter.h"
 #include "minigames/flappy/UIPanelLevelFlappy.h"
 
-#include "analytics/AnalyticsServices.h"
+#include "analytics/FirebaseRemoteConfig.h"
 #include "core/MDebug.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
