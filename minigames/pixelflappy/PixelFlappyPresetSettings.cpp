@@ -1,5 +1,9 @@
 #include "minigames/pixelflappy/PixelFlappyPresetSettings.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "platform/Random.h"
 
 namespace tp {
@@ -11,16 +15,21 @@ void PixelFlappyPresetSettings::PresetProperty::Fields(FieldReader& f) {
         f.Error("_weight " + std::to_string(_weight) + " is below 1; 1 is used");
         _weight = 1;
     }
+    // The weights are added up for each draw: keep their sum far from overflowing.
+    if (_weight > kMaxWeight) {
+        f.Error("_weight " + std::to_string(_weight) + " is above " + std::to_string(kMaxWeight) + "; that is used");
+        _weight = kMaxWeight;
+    }
 }
 
 int PixelFlappyPresetSettings::TotalWeight() const {
-    int total = 0;
+    int64_t total = 0;
     for (const PresetProperty& p : _presetProperties) total += p.Weight();
-    return total;
+    return static_cast<int>(std::min<int64_t>(total, std::numeric_limits<int>::max() - 1));
 }
 
 int PixelFlappyPresetSettings::RowForDraw(int r) const {
-    int sum = 0;
+    int64_t sum = 0;
     for (size_t i = 0; i < _presetProperties.size(); ++i) {
         sum += _presetProperties[i].Weight();
         if (sum >= r) return static_cast<int>(i);

@@ -10,12 +10,14 @@
 namespace tp {
 
 struct PixelFlappyPresetSettings {
+    static constexpr int kMaxWeight = 1000000;
+
     struct PresetProperty {
         std::shared_ptr<Template> _value;
         int _weight = 1;
         const std::shared_ptr<Template>& Value() const { return _value; }
         int Weight() const { return _weight; }
-        /// A weight below 1 is logged and read as 1: every row stays drawable.
+        /// A weight below 1 is logged and read as 1 (every row stays drawable), one above the cap as the cap.
         void Fields(FieldReader& f);
     };
 

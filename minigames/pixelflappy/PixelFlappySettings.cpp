@@ -22,6 +22,15 @@ void PixelFlappySettings::PixelFlappyLevel::Fields(FieldReader& f) {
         f.Error("PipesCount " + std::to_string(PipesCount) + " is below 0; 3 pipes are used");
         PipesCount = 3;
     }
+    // Every pipe and every hit point is made up front: a count no level needs would stall the game.
+    if (PipesCount > kMaxPipes) {
+        f.Error("PipesCount " + std::to_string(PipesCount) + " is above " + std::to_string(kMaxPipes) + "; that many are used");
+        PipesCount = kMaxPipes;
+    }
+    if (HealthCount > kMaxHealth) {
+        f.Error("HealthCount " + std::to_string(HealthCount) + " is above " + std::to_string(kMaxHealth) + "; that many are used");
+        HealthCount = kMaxHealth;
+    }
     if (!(PipesDistance > 0.0f)) {
         f.Error("PipesDistance must be above 0; 1 is used");
         PipesDistance = 1.0f;

@@ -11,6 +11,10 @@
 namespace tp {
 
 struct PixelFlappySettings {
+    /// Caps of the data: a finite level's pipes and the fish's hit points.
+    static constexpr int kMaxPipes = 1000;
+    static constexpr int kMaxHealth = 100;
+
     struct PixelFlappyLevel {
         /// Editor display state; nothing in play reads it.
         bool m_foldout = false;
@@ -36,8 +40,9 @@ struct PixelFlappySettings {
         /// Scrolling speed of walls, pipes and rewards, world units per second.
         float Speed = 1.0f;
 
-        /// Reads the fields; a negative pipe count, or a spacing or speed that is not above 0,
-        /// is logged and replaced by its default so that the run can still be played.
+        /// Reads the fields; a negative pipe count, or a spacing or speed that is not above 0, is
+        /// logged and replaced by its default, and counts above the caps by the caps, so that the
+        /// run can still be played.
         void Fields(FieldReader& f);
     };
 
