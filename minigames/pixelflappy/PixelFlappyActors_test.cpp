@@ -112,12 +112,12 @@ TEST_F(Fish, ItHangsStillUntilTheRunBeginsThenFallsAndTiltsNoseDown) {
     test::StepSeconds(world, 0.5);
     EXPECT_FLOAT_EQ(fish->GetTransform()->Position().y, 1.0f) << "no fall before the first tap";
     fish->StartFly();
+    EXPECT_EQ(fish->CurrentAnimation(), PixelFlappyFish::ANIMATION_SWIM) << "the first clip";
     fish->DoJump();
     test::StepSeconds(world, 1.5);
     EXPECT_LT(body->Velocity().y, 0.0f);
     EXPECT_LT(fish->GetTransform()->Rotation(), 0.0f);
     EXPECT_GE(fish->GetTransform()->Rotation(), -30.0f) << "it turns towards 30 degrees nose-down, not beyond";
-    EXPECT_EQ(fish->CurrentAnimation(), PixelFlappyFish::ANIMATION_SWIM);
 }
 
 TEST_F(Fish, OnlyHazardsHurtAndNothingHurtsBeforeTheRunOrAfterTheDeath) {
