@@ -308,10 +308,10 @@ def pixelflappy_canvas():
         ui("Window", full, [], oid="revwin", active=False, children=[
             ui("Backdrop", full, [image("#00000099", raycastTarget=True)]),
             ui("Card", rect((0.5, 0.5), (0.5, 0.5), size=(920, 900)), [image(PANEL)], children=[
-                ui("Title", rect((0, 1), (1, 1), (0.5, 1), (0, -50), (-60, 120)), loc("flappypix_revive_title", 96)),
-                ui("Dial", rect((0.5, 0.5), (0.5, 0.5), pos=(0, 40), size=(380, 380)),
+                ui("Title", rect((0, 1), (1, 1), (0.5, 1), (0, -50), (-60, 120)), loc("flappypix_revive_title", 80)),
+                ui("Dial", rect((0.5, 0.5), (0.5, 0.5), pos=(0, 20), size=(340, 340)),
                    [image(HERO, "pixelflappy/ring", imageType=3, fillMethod=4, fillOrigin=2, fillAmount=1)], oid="revdial"),
-                ui("Pulse", rect((0.5, 0.5), (0.5, 0.5), pos=(0, 40), size=(240, 240)), [], oid="revpulse", children=[
+                ui("Pulse", rect((0.5, 0.5), (0.5, 0.5), pos=(0, 20), size=(210, 210)), [], oid="revpulse", children=[
                     ui("Fish", full, [image(WHITE, "pixelflappy/fish", preserveAspect=True)])]),
                 ui("btnRevive", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 150), (640, 160)), [image(GO), {"type": "Button"}],
                    oid="revbtn", children=[ui("Label", full, loc("flappypix_revive_button", 56, DARK))]),
@@ -465,14 +465,49 @@ def flappy_scene():
         {"id": "hero", "name": "Hero", "position": [-2.0, 0], "components": [
             {"type": "FlappyFish", "tapForce": 800}, {"type": "Rigidbody2D", "mass": 2, "gravityScale": 2, "fixedRotation": True},
             {"type": "CircleCollider2D", "radius": 0.42}, spr("pixelflappy/fish", 10, [1.35, 0.9])]},
-        {"name": "Floor", "position": [0, -8.2], "components": [box([12, 0.8]), spr("pixelflappy/rim", 4, [12, 0.8])]},
-        {"name": "Ceiling", "position": [0, 8.2], "components": [box([12, 0.8]), spr("pixelflappy/rim", 4, [12, 0.8])]},
+        {"name": "Floor", "position": [0, -7.9], "components": [
+            box([12, 1.0]), {"type": "SpriteRenderer", "shape": "Rect", "size": [12, 1.0], "color": WALL, "sortingOrder": 4}],
+         "children": [{"name": "Edge", "position": [0, 0.45], "components": [
+             {"type": "SpriteRenderer", "shape": "Rect", "size": [12, 0.1], "color": STONE, "sortingOrder": 5}]}]},
+        {"name": "Ceiling", "position": [0, 7.9], "components": [
+            box([12, 1.0]), {"type": "SpriteRenderer", "shape": "Rect", "size": [12, 1.0], "color": WALL, "sortingOrder": 4}],
+         "children": [{"name": "Edge", "position": [0, -0.45], "components": [
+             {"type": "SpriteRenderer", "shape": "Rect", "size": [12, 0.1], "color": STONE, "sortingOrder": 5}]}]},
     ]}
     write("scenes/flappy.json", scene,
           "Flappy: tap to make the hero fish jump through the gaps of the pipe pairs; any other touch ends the game.")
 
 
+# --- Scripted play ---------------------------------------------------------------------------------------
+# A steady rhythm of taps holds the pixel fish in the band that all three pipe variants share: four
+# beats of 0.8 s (40 physics steps, a little under the jump's return time) and one of 47 frames
+# (a little over it), so that the drift of one cancels the other's.
+BEATS = [0.8, 0.8, 0.8, 0.8, 47 / 60.0]
+
+
+def pixel_taps(count, first=2.0):
+    lines = ["+%g tap btnTap" % first]
+    for i in range(count - 1):
+        lines.append("+%.4f tap btnTap" % BEATS[i % len(BEATS)])
+    return lines
+
+
+def play_blocks():
+    """The flappy chapter's blocks of tests/data/input/play_through.txt."""
+    out = ["# Pixel flappy: a steady rhythm of taps keeps the fish in the band every gap shares; eight pipes, then",
+           "# the finish line.", "+0 wait load flappypix"]
+    out += pixel_taps(20)
+    out += ["", "# Endless pixel flappy: a few pipes, then the fish sinks into one; the revive offer has no ad to show",
+            "# in this build, so its button leads to the leaderboard, and on.", "+0 wait load flappypix"]
+    out += pixel_taps(5)
+    out += ["+0 wait object btnRevive 30", "+0.5 tap btnRevive"]
+    return out
+
+
 if __name__ == "__main__":
+    if "--play" in sys.argv:
+        print("\n".join(play_blocks()))
+        sys.exit(0)
     pictures()
     pixelflappy_scene()
     flappy_scene()

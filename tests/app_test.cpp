@@ -63,14 +63,18 @@ TEST(TidepinExecutable, AScriptPlaysEveryShippedLevel) {
     std::string script = std::string(TP_SOURCE_DIR) + "/tests/data/input/play_through.txt";
     RunResult r = RunTidepin("--headless --input " + script + " --save " + save.Path() + " --log " + save.File("run.log"));
     ASSERT_EQ(r.code, 0) << r.output.substr(r.output.size() > 4000 ? r.output.size() - 4000 : 0);
-    // Every level of the shipped chapter list, each won once.
+    // Every level of the shipped chapter list, each won once; but the flappy game, which has no
+    // finish, is only ever lost.
     std::ifstream list(std::string(TP_SOURCE_DIR) + "/data/resources/chapterlistsettings.json");
     const nlohmann::json chapters = nlohmann::json::parse(list, nullptr, true, true).at("Chapters");
-    int levels = 0;
+    int levels = 0, unwinnable = 0;
     for (const auto& chapter : chapters)
-        levels += static_cast<int>(chapter.at("Levels").size());
+        for (const auto& level : chapter.at("Levels")) {
+            ++levels;
+            if (level.at("Name") == "flappy") ++unwinnable;
+        }
     ASSERT_GT(levels, 0);
-    EXPECT_EQ(tp::test::CountOf(r.output, "GAME MANAGER: Level Complete!"), levels);
+    EXPECT_EQ(tp::test::CountOf(r.output, "GAME MANAGER: Level Complete!"), levels - unwinnable);
     ASSERT_TRUE(tp::Preferences::Open(save.Path()));
     EXPECT_EQ(tp::Preferences::GetInt("user_level"), levels - 1);  // the last level, played again
     tp::Preferences::Close();
