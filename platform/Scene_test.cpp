@@ -123,6 +123,25 @@ TEST_F(SceneTest, ALoadDuringTheFrameTakesPendingDestructionsWithIt) {
     EXPECT_NE(w.Find("C"), nullptr);
 }
 
+TEST_F(SceneTest, ATemplateInstanceTakesChildrenThatReferToTheScenesObjects) {
+    test::TempDir data;
+    data.Write("resources/templates/body.json", R"({"name": "Body", "children": [{"name": "Inner", "components": []}]})");
+    data.Write("scenes/withkids.json", R"({"objects": [
+        {"id": "target", "name": "Target", "components": []},
+        {"prefab": "templates/body", "name": "Fish", "position": [2, 0], "children": [
+            {"name": "Sense", "position": [1, 0], "components": [{"type": "SceneProbe", "label": "sense", "other": {"ref": "target"}}]}]}]})");
+    Resources::SetDataDir(data.Path());
+    World w;
+    ASSERT_TRUE(w.LoadSceneNow("withkids"));
+    GameObject* sense = w.Find("Fish/Sense");
+    ASSERT_NE(sense, nullptr);
+    EXPECT_NE(w.Find("Fish/Inner"), nullptr);  // the template's own child is still there
+    EXPECT_EQ(sense->GetTransform()->Position(), Vec2(3, 0));
+    auto* probe = sense->GetComponent<SceneProbe>();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->other.Get(), w.Find("Target"));
+}
+
 TEST_F(SceneTest, BrokenEntriesAreLoggedByFileAndObjectAndTheRestIsBuilt) {
     World w;
     LogCapture log;

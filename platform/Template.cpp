@@ -192,6 +192,15 @@ GameObject* BuildFromTemplate(BuildContext& ctx, const json& node, Transform* pa
     if (node.contains("name") && node["name"].is_string()) go->SetName(node["name"].get<std::string>());
     ApplyObjectHeader(ctx, go, node, where);
     AddComponents(ctx, go, node, where);
+    // An instance may add children of its own; they belong to the file that holds the instance.
+    if (node.contains("children")) {
+        const json& kids = node["children"];
+        if (!kids.is_array()) {
+            Log::Error(where + ": \"children\" must be a list");
+        } else {
+            for (const json& k : kids) BuildObject(ctx, k, go->GetTransform(), ctx.file);
+        }
+    }
     return go;
 }
 

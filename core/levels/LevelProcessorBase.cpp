@@ -134,13 +134,13 @@ void LevelProcessorBase::StopTutorial() {
     for (ITutorialController* t : FindObjectsOfType<ITutorialController>()) t->StopTutorial();
 }
 
-void LevelProcessorBase::WaitAndFail() {
+void LevelProcessorBase::WaitAndFail(bool stopTutorial) {
     if (m_failSequence.IsRunning()) return;
-    m_failSequence = StartCoroutine(WaitAndFailSequence());
+    m_failSequence = StartCoroutine(WaitAndFailSequence(stopTutorial));
 }
 
-Task LevelProcessorBase::WaitAndFailSequence() {
-    StopTutorial();
+Task LevelProcessorBase::WaitAndFailSequence(bool stopTutorial) {
+    if (stopTutorial) StopTutorial();
     BeginFinalAnimation();
     ProgressBarAction(false);
     co_await WaitForSeconds(1.0);

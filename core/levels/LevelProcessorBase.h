@@ -91,8 +91,9 @@ protected:
     void LoadPostStoryOrCompleteResultAnimation();
 
     /// The fixed failure of the fish levels: stop the tutorial, final animation, progress false;
-    /// 1 s; the fail screen; 1 s; the stage fails. Ignored while one already runs.
-    void WaitAndFail();
+    /// 1 s; the fail screen; 1 s; the stage fails. Ignored while one already runs. A few families
+    /// leave their tutorial running (`stopTutorial` false).
+    void WaitAndFail(bool stopTutorial = true);
 
     Ref<LevelSettings> m_levelSettings;
     Ref<LevelUserHandlerBase> m_userHandler;
@@ -100,7 +101,7 @@ protected:
     Ref<PostStoryProjector> m_storyProjector;
 
 private:
-    Task WaitAndFailSequence();
+    Task WaitAndFailSequence(bool stopTutorial);
     void OnCompletePostStoryAndCompleteStage();
     void OnCompletePostStoryAndCompleteResultAnimation();
     /// Finds the projector, keeps it and starts its story; false when the scene has none.
