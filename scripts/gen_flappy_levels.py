@@ -331,7 +331,7 @@ def pixelflappy_canvas():
                    [{"type": "VerticalLayoutGroup", "spacing": 16, "childControlHeight": False, "childControlWidth": False},
                     {"type": "PixelFlappyHealthUI", "_prefab": "pixelflappy/health_point", "_parent": {"ref": "pfhearts"}}],
                    oid="pfhearts"),
-                ui("Counter", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -60), (500, 110)), [text("0/0", 96, WHITE, True)], oid="pfcount",
+                ui("Counter", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -60), (500, 110)), [text("0/0", 96, WHITE, True)], oid="pfcount", active=False,
                    children=[ui("Caption", rect((0, 0), (1, 0), (0.5, 1), (0, 0), (0, 60)), loc("flappypix_pipes", 40, WHITE, False))]),
                 ui("Progress", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -250), (700, 44)), [{"type": "UIProgressBarPixelFlappy",
                                                                                         "imgFill": {"ref": "pffill"}}],
@@ -393,7 +393,7 @@ def pixelflappy_scene():
         box([0.5, 8.0], True, [0.35, 0])],
         "children": [{"name": "Sprite", "components": [spr("pixelflappy/shark", 9)]},
                      {"name": "Teeth", "position": [0.42, -0.12], "active": False, "components": [spr("pixelflappy/shark_teeth", 10)]}]}
-    finish = {"id": "finish", "name": "FinishLine", "tag": "Finish", "components": [
+    finish = {"id": "finish", "name": "FinishLine", "tag": "Finish", "active": False, "components": [
         {"type": "PixelFlappyPipe", "_upBorder": {"ref": "fup"}, "_downBorder": {"ref": "fdown"}, "_middlePoint": {"ref": "fmid"}},
         KINEMATIC, box([0.3, 8.4], True), spr("pixelflappy/finish", 2, [0.3, 8.4])],
         "children": [{"id": "fup", "name": "UpBorder", "position": [0, 1.5]}, {"id": "fdown", "name": "DownBorder", "position": [0, -1.5]},
