@@ -4,7 +4,11 @@
 // difficulty it had reached.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ads/AdsManager.h"
+#include "analytics/AnalyticsController.h"
+#include "analytics/AnalyticsProvider.h"
 #include "core/GameManager.h"
 #include "core/levels/ChapterListSettings.h"
 #include "core/levels/LevelControllerBase.h"
@@ -50,6 +54,36 @@ Chapter ShippedChapters() {
     return c;
 }
 
+/// A service that keeps what the analytics bus hands it: the levels' progress and the funnel's steps.
+class Reports : public AnalyticsProvider {
+public:
+    std::vector<std::string> progress, steps;
+    const char* ClassName() const override { return "Reports"; }
+    void Init() override {}
+    bool IsInitialized() override { return true; }
+    void SendEvent(const std::string&) override {}
+    void SendLevelStart(const EventParams&) override {}
+    void SendLevelFinish(const EventParams&) override {}
+    void SendLevelFunnel(const EventParams& p) override { steps.push_back(p.Get("step_str")); }
+    void SendRateUs(const EventParams&) override {}
+    void SendAdjustOriginRequest(const EventParams&) override {}
+    void SendCASAdRevenue(const EventParams&) override {}
+    void SendAdImpression(const EventParams&) override {}
+    void SendAdjustAdRevenue(const EventParams&) override {}
+    void SendLevelsProgress(const std::vector<std::string>& values) override {
+        progress.push_back(values.empty() ? std::string() : values.front());
+    }
+    void SendMRecRevenue(const EventParams&) override {}
+    bool IsEnableUserPrefs() override { return false; }
+    std::string GetProviderId() override { return "_reports"; }
+    void OnUpdateInitialAppVersion(const std::string&) override {}
+    void OnUpdateDAU() override {}
+    void OnUpdateStartPlayDate(const std::string&) override {}
+    int Count(const std::vector<std::string>& list, const std::string& what) const {
+        return static_cast<int>(std::count(list.begin(), list.end(), what));
+    }
+};
+
 /// A game that stands at the named level of the shipped chapter list.
 class FlappyChapter : public ::testing::Test {
 protected:
@@ -60,6 +94,10 @@ protected:
         ASSERT_GE(index, 0) << level;
         game = std::make_unique<test::GameSession>(index, c.count);
         ASSERT_TRUE(game->Booted());
+        auto r = std::make_unique<Reports>();
+        reports = r.get();
+        ASSERT_TRUE(AnalyticsController::Instance());
+        AnalyticsController::Instance()->AddAnalyticsProvider(std::move(r));
     }
     /// Runs until a new pixel flappy run waits for its first tap.
     LevelProcessorPixelFlappy* UntilPixelRun(double seconds = 20) {
@@ -91,6 +129,7 @@ protected:
 
     LogCapture log;
     std::unique_ptr<test::GameSession> game;
+    Reports* reports = nullptr;
     int index = -1;
     uint64_t lastProcessor = 0;
 };
@@ -120,7 +159,7 @@ TEST_F(FlappyChapter, ALostPixelRunIsPlayedAgainInItsSceneAndItsFailureReportedO
     LevelProcessorPixelFlappy* p = UntilPixelRun();
     ASSERT_TRUE(p);
     const uint64_t loads = game->GetWorld().SceneLoadCount();
-    const std::string failure = "ANALYTICS: levels_progress " + std::to_string(2 * index);
+    const std::string failure = std::to_string(2 * index);
     game->Tap("btnTap");
     // Without taps the fish sinks into the pipes: three hits and it is gone.
     StepUntil([&] { return p->IsGameOver(); }, 40);
@@ -140,14 +179,15 @@ TEST_F(FlappyChapter, ALostPixelRunIsPlayedAgainInItsSceneAndItsFailureReportedO
     EXPECT_TRUE(p->menu->IsLive());
     EXPECT_FALSE(p->menu->txtFail->GetGameObject()->ActiveSelf());
     EXPECT_EQ(game->GetWorld().SceneLoadCount(), loads) << "played again in the same scene";
-    EXPECT_EQ(log.Count(failure), 1) << "the failure is reported once";
+    EXPECT_EQ(reports->Count(reports->progress, failure), 1) << "the failure is reported once";
     EXPECT_GT(log.Count("UIMANAGER: top buttons shown"), shownTopButtons) << "the top buttons, hidden at the death, are back";
     EXPECT_EQ(log.Count("GAME MANAGER: Scene Complete!"), 0) << "no failed stage reaches the level flow";
 
     // The replay plays like the first run.
     Swim([&] { return p->IsGameOver() || !p->menu->IsLive(); }, 40);
     EXPECT_EQ(p->PipeCounter(), 8);
-    EXPECT_EQ(log.Count(failure), 1);
+    game->Seconds(0.1);
+    EXPECT_EQ(reports->Count(reports->progress, failure), 1) << "a won replay reports no failure";
 }
 
 TEST_F(FlappyChapter, ThePixelLevelComesFromTheNumberBeforeTheFirstSemicolon) {
@@ -186,17 +226,18 @@ TEST_F(FlappyChapter, WithoutItsPrologueSwitchThePixelLevelStartsAtOnce) {
     Start("flappypix_finish");
     LevelProcessorPixelFlappy* p = UntilPixelRun();
     ASSERT_TRUE(p);
-    EXPECT_TRUE(log.Contains("Prolog, 0")) << "the shipped level plays its prologue";
+    const int shippedSteps = reports->Count(reports->steps, "Prolog");
+    EXPECT_EQ(shippedSteps, 1) << "the shipped level reports its prologue";
     LevelDescription off = *game->Gm()->CurrentLevelInfo->LevelDesc;
     off.Stages[0].Parameter = "1;Prolog=false";
     const LevelDescription* shipped = game->Gm()->CurrentLevelInfo->LevelDesc;
     game->Gm()->CurrentLevelInfo->LevelDesc = &off;
     int completed = 0;
     p->OnCompletePrologEvent.Add([&] { ++completed; });
-    log.Clear();
     p->StartLevel(p->GetLevelSettings());
+    game->Seconds(0.1);
     EXPECT_EQ(completed, 1) << "completed at once";
-    EXPECT_FALSE(log.Contains("Prolog, 0")) << "no prologue step is reported";
+    EXPECT_EQ(reports->Count(reports->steps, "Prolog"), shippedSteps) << "no prologue step is reported";
     game->Gm()->CurrentLevelInfo->LevelDesc = shipped;
 }
 

@@ -102,6 +102,8 @@ void LevelProcessorPixelFlappy::LoadBackGround() {
         Log::Error("LEVEL PROCESSOR PIXEL FLAPPY: don't load story: " + name);
         return;
     }
+    // A level set up again keeps one story, the new one.
+    if (GameObject* previous = m_story.Get()) Destroy(previous);
     GameObject* go = World::Current()->Instantiate(*story, GetTransform());
     if (!go) return;
     m_story = go;
@@ -110,10 +112,19 @@ void LevelProcessorPixelFlappy::LoadBackGround() {
 
 void LevelProcessorPixelFlappy::HookStory() {
     SkeletonAnimation* s = skeletonProlog.Get();
-    if (!s || m_storyHooked) return;
+    if (!s || m_hookedStory == s) return;
+    UnhookStory();
     s->OnEvent.Add(this, &LevelProcessorPixelFlappy::OnStoryEvent);
     s->OnComplete.Add(this, &LevelProcessorPixelFlappy::OnCompleteProlog);
-    m_storyHooked = true;
+    m_hookedStory = s;
+}
+
+void LevelProcessorPixelFlappy::UnhookStory() {
+    if (SkeletonAnimation* old = m_hookedStory.Get()) {
+        old->OnEvent.Remove(this, &LevelProcessorPixelFlappy::OnStoryEvent);
+        old->OnComplete.Remove(this, &LevelProcessorPixelFlappy::OnCompleteProlog);
+    }
+    m_hookedStory.Reset();
 }
 
 void LevelProcessorPixelFlappy::AnimateProlog(bool outside) {
@@ -407,12 +418,6 @@ void LevelProcessorPixelFlappy::OnDisable() {
     Resources::UnloadUnused();
 }
 
-void LevelProcessorPixelFlappy::OnDestroy() {
-    if (SkeletonAnimation* s = skeletonProlog.Get(); s && m_storyHooked) {
-        s->OnEvent.Remove(this, &LevelProcessorPixelFlappy::OnStoryEvent);
-        s->OnComplete.Remove(this, &LevelProcessorPixelFlappy::OnCompleteProlog);
-    }
-    m_storyHooked = false;
-}
+void LevelProcessorPixelFlappy::OnDestroy() { UnhookStory(); }
 
 }  // namespace tp

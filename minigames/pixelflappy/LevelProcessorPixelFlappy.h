@@ -60,7 +60,9 @@ protected:
 
 private:
     void LoadBackGround();
+    /// Attaches the event relay and the clip completion to the story skeleton, once per skeleton.
     void HookStory();
+    void UnhookStory();
     void OnCompleteProlog(const std::string& clip);
     void OnStoryEvent(const std::string& clip, const SkeletonEvent& e) { OnRaisedEventAnimation(clip, e); }
     void PrepareLevel();
@@ -92,7 +94,7 @@ private:
 
     Ref<GameObject> m_story;
     Ref<SkeletonAnimation> skeletonProlog;
-    bool m_storyHooked = false;
+    Ref<SkeletonAnimation> m_hookedStory;
     bool m_outside = false;
     bool m_gameStarted = false;
     int m_pipesCounter = 0;
