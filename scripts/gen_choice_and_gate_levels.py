@@ -125,7 +125,7 @@ choice = {"objects": [
     {"name": "Background", "components": [sprite("Rect", [9.2, 16.2], "#15406B", order=-10)], "children": [
         {"name": "Cave", "position": [-3.2, -1.2], "components": [sprite("Circle", [2.6, 2.2], "#3B2F2F", "CAVE", 1, "#FFFFFF")]},
         {"name": "OpenSea", "position": [3.2, -1.2], "components": [sprite("Rect", [2.6, 2.2], "#1F6FB2", "SEA", 1, "#FFFFFF")]},
-        {"name": "Question", "position": [0, 4.5], "components": [sprite("Rect", [8, 1], "#00000000", "Which way? Tap the cave or the sea", 2, "#FFFFFF", 0.4)]}]},
+        {"name": "Question", "position": [0, 4.5], "components": [sprite("None", [8, 1], "#FFFFFF", "Which way? Tap the cave or the sea", 2, "#FFFFFF", 0.4)]}]},
     skel_object("Seaweed", "skeletons/seaweed", "Rect", [0.4, 2.2], "#2ECC40", "", 2, pos=(0, -4.5)),
     {"id": "right", "name": "handle02Correct", "layer": "UserCollider", "position": [-3.2, -1.2],
      "components": [{"type": "BoxCollider2D", "size": [2.6, 2.2], "isTrigger": True}]},
@@ -182,7 +182,7 @@ slider = {"objects": [
     {"name": "LevelProcessor", "components": [{"type": "LevelProcessorFluidTutor", "fishHero": {"ref": "hero"}}], "children": [
         {"name": "Content", "components": [], "children": [
             {"name": "Background", "components": [sprite("Rect", [9.2, 16.2], "#1E3A5F", order=-10)]},
-            {"name": "Caption", "position": [0, 5.5], "components": [sprite("Rect", [8, 1], "#00000000", "Drag gate 1 up", 2, "#FFFFFF", 0.45)]},
+            {"name": "Caption", "position": [0, 5.5], "components": [sprite("None", [8, 1], "#FFFFFF", "Drag gate 1 up", 2, "#FFFFFF", 0.45)]},
             box("VesselFloor", [0, -5.15], [6.0, 0.3], "#3A3F4B"),
             box("VesselLeft", [-2.9, -3.3], [0.3, 4.0], "#3A3F4B"),
             box("OutsideFloor", [4.4, -5.15], [3.0, 0.3], "#3A3F4B"),
@@ -215,7 +215,7 @@ write("resources/stories/intro.json", {
     "name": "IntroStory", "components": [{"type": "StoryLauncher", "clipName": "intro"}],
     "children": [
         {"name": "Reef", "components": [sprite("Rect", [9.2, 16.2], "#0B3D5C", "", -5)]},
-        {"name": "Title", "position": [0, 5.5], "components": [sprite("Rect", [8, 1], "#00000000", "The hero sets out...", 2, "#FFFFFF", 0.45)]},
+        {"name": "Title", "position": [0, 5.5], "components": [sprite("None", [8, 1], "#FFFFFF", "The hero sets out...", 2, "#FFFFFF", 0.45)]},
         {"name": "Hero", "components": [{"type": "SkeletonAnimation", "skeletonData": "skeletons/story_intro"},
                                         sprite("Circle", [1.4, 0.9], "#FFD23F", "HERO", 10), {"type": "SpineSoundCatcher"}]}]},
     "The story of the cut scene: the hero swims across the reef; back to the main menu at the clip's end.")

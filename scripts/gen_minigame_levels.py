@@ -246,7 +246,7 @@ def scissors():
             {"type": "SkeletonAnimation", "skeletonData": "skeletons/scissors_desk"},
             sprite("Rect", [9.2, 16.2], "#2B4A6F", "", -20, layer="BackGround")],
             "children": [{"name": "Caption", "layer": "BackGround", "position": [0, 5.6],
-                          "components": [sprite("Rect", [8.6, 1.1], "#00000000", "Cut out the paper pictures!", -19,
+                          "components": [sprite("None", [8.6, 1.1], "#FFFFFF", "Cut out the paper pictures!", -19,
                                                 "#FFFFFF", 0.5, layer="BackGround")]}]}]},
         "The scissors level's background: the craft table and its story clips.")
     write("resources/animators/cut_model.json", {
@@ -271,7 +271,7 @@ def scissors():
                  "components": [sprite("Rect", [5.4, 5.4], "#FFFFFF", "", 1)]},
                 {"id": "color", "name": "Color", "active": False, "components": [
                     {"type": "SpriteRenderer", "sprite": "scissors/piece_" + name, "sortingOrder": 4}],
-                 "children": [{"name": "Shine", "components": [sprite("Rect", [8, 0.9], "#00000000", color_label, 6, "#FFFFFF", 0.5)],
+                 "children": [{"name": "Shine", "components": [sprite("None", [8, 0.9], "#FFFFFF", color_label, 6, "#FFFFFF", 0.5)],
                                "position": [0, 3.2]}]},
                 {"id": "spline", "name": "CutLine", "components": [{"type": "BezierSpline", "loop": True,
                                                                   "points": [list(p) for p in points]}]},
@@ -386,7 +386,7 @@ def painter():
             {"type": "SkeletonAnimation", "skeletonData": "skeletons/painter_room"},
             sprite("Rect", [9.2, 16.2], "#2B4A6F", "", -30, layer="BackGround")],
             "children": [{"name": "Caption", "position": [0, 6.2], "components": [
-                sprite("Rect", [8.6, 1.0], "#00000000", "Paint the white shape!", -29, "#FFFFFF", 0.5, layer="BackGround")]}]}]},
+                sprite("None", [8.6, 1.0], "#FFFFFF", "Paint the white shape!", -29, "#FFFFFF", 0.5, layer="BackGround")]}]}]},
         "The painter level's background and its story clips.")
     for name, pos in (("fish", [-1.3, 1.1]), ("star", [1.4, -1.4])):
         write("resources/painter/shape_%s.json" % name, {"name": "Shape_" + name, "position": pos,

@@ -57,8 +57,10 @@ bool ReadShapeName(FieldReader& f, const char* field, SpriteShape& shape) {
         shape = SpriteShape::Rect;
     else if (name == "Circle")
         shape = SpriteShape::Circle;
+    else if (name == "None")
+        shape = SpriteShape::None;
     else {
-        f.Error(std::string("'") + field + "' must be \"Rect\" or \"Circle\", got '" + name + "'");
+        f.Error(std::string("'") + field + "' must be \"Rect\", \"Circle\" or \"None\", got '" + name + "'");
         return false;
     }
     return true;

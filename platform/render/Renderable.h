@@ -22,7 +22,8 @@ class FieldReader;
 enum class SpriteMaskInteraction { None = 0, VisibleInsideMask = 1, VisibleOutsideMask = 2 };
 
 /// Solid placeholder shapes drawn when a renderer has no sprite.
-enum class SpriteShape { Rect = 0, Circle = 1 };
+/// What a renderer without a sprite draws; None draws only its label (a caption without a box).
+enum class SpriteShape { Rect = 0, Circle = 1, None = 2 };
 
 /// A place in the drawing order: sorting layer index, then order in layer.
 struct SortingKey {

@@ -39,6 +39,8 @@ void DrawSpriteOrShape(Raster& raster, const Affine2& localToPixel, const Sprite
         d.flipY = true;  // picture rows run down, local y runs up
         d.sampling = sprite->Filter();
         raster.DrawImage(sprite->Texture(), d, m);
+    } else if (shape == SpriteShape::None) {
+        return;
     } else if (shape == SpriteShape::Circle) {
         raster.FillEllipse(rect.Center(), {std::fabs(rect.width) * 0.5f, std::fabs(rect.height) * 0.5f}, tint, m);
     } else {
