@@ -262,8 +262,9 @@ TEST_F(FlappyChapter, TheEndlessLevelRevivesOnceForARewardedAdAndThenEndsInTheLe
         game->Seconds(1.1);
         ASSERT_TRUE(p->_reviveWindow->IsOpen()) << "the offer a second after the first death";
         EXPECT_FALSE(p->menu->tapIcon->RaycastTarget());
+        Ref<PixelFlappyReviveWindow> window(p->_reviveWindow.Get());
         game->Tap("btnRevive");
-        EXPECT_FALSE(p->_reviveWindow->IsOpen());
+        EXPECT_TRUE(!window || !window->IsOpen()) << "the button closes the offer";
         if (c.revives) {
             EXPECT_TRUE(p->IsReviveUsed());
             EXPECT_FALSE(p->IsGameOver());
@@ -274,8 +275,11 @@ TEST_F(FlappyChapter, TheEndlessLevelRevivesOnceForARewardedAdAndThenEndsInTheLe
             game->Tap("btnTap");
             StepUntil([&] { return p->IsGameOver(); }, 30);
             ASSERT_TRUE(p->IsGameOver());
-            game->Seconds(1.1);
-            EXPECT_FALSE(p->_reviveWindow->IsOpen()) << "one revive per scene";
+            Ref<LevelProcessorPixelFlappy> run(p);
+            for (int i = 0; i < 66 && run; ++i) {
+                EXPECT_FALSE(run->_reviveWindow->IsOpen()) << "one revive per scene";
+                game->GetWorld().Step(kFrame);
+            }
         }
         StepUntil([&] { return game->Gm()->UserProgress().LevelCurrent() == index + 1; }, 3);
         EXPECT_EQ(game->Gm()->UserProgress().LevelCurrent(), index + 1) << "the leaderboard leads on to the next level";
