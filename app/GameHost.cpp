@@ -7,6 +7,8 @@
 #include <optional>
 #include <thread>
 
+#include <sys/resource.h>
+
 #include "platform/Application.h"
 #include "platform/InputScript.h"
 #include "platform/Layers.h"
@@ -74,12 +76,12 @@ int RunGame(const Options& o) {
     if (o.seed) Random::InitState(*o.seed);
 
     std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
-    if (!fs::is_regular_file(dataDir + "/scenes/preloader.json")) {
+    Resources::SetDataDir(dataDir);
+    if (!fs::is_regular_file(Resources::DataFile("scenes/preloader.json"))) {
         std::fprintf(stderr, "tidepin: %s is not a game data folder (no scenes/preloader.json)\n", dataDir.c_str());
         return 1;
     }
-    Resources::SetDataDir(dataDir);
-    Layers::LoadProjectFile(dataDir + "/project.json");
+    Layers::LoadProjectFile(Resources::DataFile("project.json"));
 
     std::string saveDir = o.saveDir.empty() ? DefaultSaveDir() : o.saveDir;
     std::error_code ec;
@@ -126,10 +128,16 @@ int RunGame(const Options& o) {
     Window window;
     if (!headless) {
         WindowDesc desc;
-        desc.logicalWidth = o.screenWidth;
-        desc.logicalHeight = o.screenHeight;
-        desc.width = o.screenWidth / 2;
-        desc.height = o.screenHeight / 2;
+        desc.width = o.screenGiven ? o.screenWidth : o.screenWidth / 2;
+        desc.height = o.screenGiven ? o.screenHeight : o.screenHeight / 2;
+        desc.logicalWidth = desc.width;
+        desc.logicalHeight = desc.height;
+        // The game draws at the window's own pixel size, so the picture is shown as it is drawn.
+        window.onResize = [&window](int w, int h) {
+            Application::Facts().screenWidth = w;
+            Application::Facts().screenHeight = h;
+            window.SetLogicalSize(w, h);
+        };
         if (!window.Open(desc)) {
             Log::Warning("TIDEPIN: no window could be opened; running headless");
             headless = true;
@@ -160,13 +168,18 @@ int RunGame(const Options& o) {
     long frame = 0;
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
+    const Clock::time_point runStart = last;
+    Clock::time_point nextFrame = last;
     while (!Application::QuitRequested()) {
         double frameSeconds = dt;
         if (!headless) {
             window.PumpEvents();
-            // Real time, but never a jump of more than a tenth of a second (a dragged window).
-            auto target = last + std::chrono::duration<double>(dt);
-            std::this_thread::sleep_until(target);
+            // Frames on a fixed cadence (a late frame does not push the later ones back); real time,
+            // but never a jump of more than a tenth of a second (a dragged window).
+            const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(dt));
+            nextFrame += step;
+            if (nextFrame < Clock::now() - step) nextFrame = Clock::now();
+            std::this_thread::sleep_until(nextFrame);
             Clock::time_point now = Clock::now();
             frameSeconds = std::min(0.1, std::chrono::duration<double>(now - last).count());
             last = now;
@@ -187,6 +200,18 @@ int RunGame(const Options& o) {
     }
     int failures = script ? script->Failures() : 0;
     Log::Info("TIDEPIN: stopped after " + std::to_string(world.GetClock().frameCount) + " frames");
+    if (!headless) {
+        // What a player's machine paid for the run: frames per second and the game thread's share of a core.
+        double wall = std::chrono::duration<double>(Clock::now() - runStart).count();
+        rusage self{};
+        getrusage(RUSAGE_THREAD, &self);
+        double cpu = static_cast<double>(self.ru_utime.tv_sec + self.ru_stime.tv_sec) +
+                     static_cast<double>(self.ru_utime.tv_usec + self.ru_stime.tv_usec) / 1e6;
+        char line[200];
+        std::snprintf(line, sizeof line, "TIDEPIN: %.1f frames per second over %.1f s; game thread %.1f%% of a core",
+                      wall > 0 ? static_cast<double>(frame) / wall : 0.0, wall, wall > 0 ? 100.0 * cpu / wall : 0.0);
+        Log::Info(line);
+    }
     Preferences::Close();
     AudioDevice::Close();
     window.Close();

@@ -17,7 +17,8 @@ const char* UsageText() {
            "  --log FILE            also write the log to FILE\n"
            "  --input FILE          play a script of timed touches (see README)\n"
            "  --remote-config FILE  the remote configuration's answer (default: remote_config.json in the save folder)\n"
-           "  --screen WxH          screen size in pixels (default 1080x1920)\n"
+           "  --screen WxH          screen size in pixels (default 1080x1920); a window opens at this size\n"
+           "                        (default 540x960) and draws at its own size as it is resized\n"
            "  --dpi N               screen density (default 420)\n"
            "  --language L          system language (English, Russian)\n"
            "  --offline             report no network\n"
@@ -108,6 +109,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error, b
             }
             o.screenWidth = w;
             o.screenHeight = h;
+            o.screenGiven = true;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;

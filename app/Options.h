@@ -19,6 +19,8 @@ struct Options {
     /// The remote-configuration answer (JSON); empty: "remote_config.json" in the save folder.
     std::string remoteConfigFile;
     int screenWidth = 1080, screenHeight = 1920;
+    /// --screen was given: a window opens at that size (else at half the default screen).
+    bool screenGiven = false;
     float dpi = 420;
     std::string language;
     bool offline = false;

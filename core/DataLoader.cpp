@@ -101,16 +101,20 @@ Task DataLoader::LoadRemoteConfigDevToDev() {
     // Bounded: remote configuration that never arrives must not keep the game in the boot scene.
     double start = Time::RealtimeSinceStartup();
     float timeout = gs->Loader.StartWaitTimeout;
+    bool timedOut = false;
     while (true) {
         DevToDevInitializer* d2d = DevToDevInitializer::Instance();
         if (!d2d || d2d->IsRemoteConfigReceived()) break;
         if (Time::RealtimeSinceStartup() - start > timeout) {
-            Log::Warning("DATA LOADER: no remote config after " + std::to_string(timeout) + " s, starting without it");
+            timedOut = true;
             break;
         }
         co_await NextFrame();
     }
-    MDebug::LogTag(MDebug::TAG_DEV2DEV, "Remote config loaded");
+    if (timedOut)
+        Log::Warning("DATA LOADER: remote config timed out after " + std::to_string(timeout) + " s, starting without it");
+    else
+        MDebug::LogTag(MDebug::TAG_DEV2DEV, "Remote config loaded");
     MDebug::LogTag(MDebug::TAG_DEV2DEV, "Start game");
     StartGameOnce();
 }

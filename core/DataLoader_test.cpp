@@ -10,6 +10,9 @@
 #include "core/DataLoader.h"
 #include "core/GameManager.h"
 #include "core/GameSettings.h"
+#include "core/levels/ChapterListSettings.h"
+#include "core/levels/LevelDescListSettings.h"
+#include "platform/Layers.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Resources.h"
@@ -109,7 +112,13 @@ TEST_F(DataLoaderTest, TheStartSequenceLeavesTheAdSwitchesInStepOrder) {
     EXPECT_EQ(gm->State(), GameManager::eGameState::LevelLoaded);
     EXPECT_TRUE(gm->IsGameStarted());
     EXPECT_EQ(cap.Count(kLoadLine), 1);
-    EXPECT_EQ(w.ActiveScene().name, "level_buttons");
+    // The first level of the chapter list, straight away: no title screen.
+    auto chapters = Resources::Load<ChapterListSettings>("chapterlistsettings");
+    auto descs = Resources::Load<LevelDescListSettings>("leveldesclistsettings");
+    ASSERT_TRUE(chapters && descs && chapters->GetLevel(0));
+    const LevelDescription* first = descs->GetLevel(chapters->GetLevel(0)->Name);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(w.ActiveScene().name, first->Stages.front().SceneName);
     // The plain lines come in the order of the steps.
     auto at = [&](const char* text) {
         for (size_t i = 0; i < cap.Lines().size(); ++i)
@@ -246,6 +255,8 @@ TEST_F(DataLoaderTest, TheRemoteConfigWaitStartsTheGameOnceAndNeverWaitsLongerTh
         EXPECT_LE(started, c.startsBy) << c.name;
         if (c.answerAtFrame > 0) { EXPECT_GT(started, 0.15) << c.name << ": waited for the configuration"; }
         EXPECT_EQ(cap.Count(kLoadLine), 1) << c.name;
+        bool timedOut = c.remoteConfig && c.initializer && c.answerAtFrame < 0;
+        EXPECT_EQ(cap.Contains(LogLevel::Warning, "DATA LOADER: remote config timed out"), timedOut) << c.name;
     }
 }
 
@@ -253,6 +264,7 @@ TEST_F(DataLoaderTest, TheRemoteConfigWaitStartsTheGameOnceAndNeverWaitsLongerTh
 std::vector<LogLine> Launch(const std::string& saveDir, int frames) {
     Preferences::Open(saveDir);
     Resources::SetPersistentDir(saveDir);
+    Layers::LoadProjectFile(Resources::DataFile("project.json"));  // as the executable does
     GameSettings::SetInstance(nullptr);
     Resources::ClearCache();
     LogCapture cap;

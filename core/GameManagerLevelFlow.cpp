@@ -174,7 +174,7 @@ void GameManager::ContinuePlay() {
 }
 
 bool GameManager::SceneExists(const std::string& name) {
-    return !name.empty() && std::filesystem::exists(Resources::DataDir() + "/scenes/" + name + ".json");
+    return !name.empty() && std::filesystem::exists(Resources::DataFile("scenes/" + name + ".json"));
 }
 
 void GameManager::LoadScene(const std::string& name) {
@@ -507,12 +507,10 @@ void GameManager::SaveProgress() {
     tp::UserProgress& up = UserProgress();
     if (up.IsFlappyLevel()) return;
     int level = up.LevelCurrent();
-    bool wonBefore = up.GetLevelState(level) == tp::UserProgress::eLevelState::Passed;
+    tp::UserProgress::LevelStateBatch oneWrite(up);
     up.SetLevelPassed(level);
-    if (wonBefore)
-        Log::Info("GAME MANAGER: level " + std::to_string(level) + " was won before, not counted again");
-    else
-        up.SetChapterCurrent(up.ChapterCurrent() + 1);
+    // One more for every win, a replayed level too; resuming after a win calls nothing here.
+    up.SetChapterCurrent(up.ChapterCurrent() + 1);
     up.SetLevelState(level + 1, tp::UserProgress::eLevelState::Opened);
 }
 

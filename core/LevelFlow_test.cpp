@@ -8,7 +8,7 @@
 #include "core/GameManager.h"
 #include "core/GameSettings.h"
 #include "core/levels/LevelControllerBase.h"
-#include "core/levels/LevelProcessorScripted.h"
+#include "tests/levels/LevelProcessorScripted.h"
 #include "platform/Application.h"
 #include "platform/Preferences.h"
 #include "platform/Resources.h"
@@ -411,18 +411,17 @@ TEST_F(LevelFlowTest, ResumeAfterAWonLevelStartsTheNextLevel) {
     }
 }
 
-TEST_F(LevelFlowTest, AWonLevelPlayedAgainIsNotCountedTwice) {
+TEST_F(LevelFlowTest, EveryWinCountsOnceAReplayedLevelToo) {
     Chapters({{"stage"}, {"stage"}}, {2});
     Start();
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 1; round <= 2; ++round) {
         gm->LoadLevel(0, Prev::GameLevelFromLevelList);
-        log.Clear();
         UntilPlayable();
         Processor()->Win();
         Seconds(1.1);
+        EXPECT_EQ(Progress().ChapterCurrent(), round) << "after win " << round;
+        EXPECT_EQ(Progress().GetLevelState(0), LS::Passed);
     }
-    EXPECT_EQ(Progress().ChapterCurrent(), 1);
-    EXPECT_EQ(log.Count("was won before, not counted again"), 1);
 }
 
 TEST_F(LevelFlowTest, LoadingScreenDecisionTable) {

@@ -99,7 +99,7 @@ void MDebug::ErrorTag(const std::string& tag, const std::string& str, std::sourc
 
 void MDebug::LogTagFormat(const std::string& tag, const std::string& msg, const std::vector<std::string>& args,
                           std::source_location loc) {
-    if (!IsActive(tag)) return;
+    if (args.empty() || !IsActive(tag)) return;
     Log(tag, GetMethodName(loc), Format(msg, args));
 }
 

@@ -42,7 +42,7 @@ public:
     static void ErrorTag(const std::string& tag, const std::string& str = "",
                          std::source_location loc = std::source_location::current());
     /// `msg` with its "{0}", "{1}"... replaced by `args` in order, written as `LogTag`. Without values
-    /// the text is written as it stands.
+    /// nothing is written (a format call with nothing to fill is not a message).
     static void LogTagFormat(const std::string& tag, const std::string& msg, const std::vector<std::string>& args,
                              std::source_location loc = std::source_location::current());
 

@@ -89,6 +89,12 @@ TEST(MDebugTest, FormatsWithAtLeastOneValue) {
         MDebug::LogTagFormat("ADS", "silenced {0} {1}", {"a", "b"});
         EXPECT_TRUE(cap.Lines().empty());
     }
+    {
+        // Nothing to fill: not a message, even under an active tag.
+        LogCapture cap;
+        MDebug::LogTagFormat("DAU", "day {0}", {});
+        EXPECT_TRUE(cap.Lines().empty());
+    }
     EXPECT_EQ(MDebug::Format("{1}{0} {{x}} {2} {a}", {"a", "b"}), "ba {x} {2} {a}");
 }
 

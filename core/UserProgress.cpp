@@ -245,7 +245,21 @@ UserProgress::UserLevelState& UserProgress::LevelStates() {
 
 void UserProgress::WriteLevelStates() {
     if (!m_levelStates) return;
+    if (m_batchDepth > 0) {
+        m_batchDirty = true;
+        return;
+    }
     FileManager::Save(*m_levelStates, FileManager::GetPersistentDataPath(C::PATH_LEVEL_LIST));
+}
+
+UserProgress::LevelStateBatch::LevelStateBatch(UserProgress& progress) : m_progress(progress) {
+    ++m_progress.m_batchDepth;
+}
+
+UserProgress::LevelStateBatch::~LevelStateBatch() {
+    if (--m_progress.m_batchDepth > 0 || !m_progress.m_batchDirty) return;
+    m_progress.m_batchDirty = false;
+    m_progress.WriteLevelStates();
 }
 
 bool UserProgress::IsLevelIndexValid(int lvl, const char* operation) {

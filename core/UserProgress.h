@@ -122,6 +122,18 @@ public:
     int GetOpenedLevelMax();
     /// Unless the spare entry is passed, marks every level of the list passed, in order.
     void OpenLevels();
+    /// Level-state changes made while one of these lives are written to the file once, when the
+    /// last one ends (a won level passes one level and opens the next in one write).
+    class LevelStateBatch {
+    public:
+        explicit LevelStateBatch(UserProgress& progress);
+        ~LevelStateBatch();
+        LevelStateBatch(const LevelStateBatch&) = delete;
+        LevelStateBatch& operator=(const LevelStateBatch&) = delete;
+
+    private:
+        UserProgress& m_progress;
+    };
 
     /// The stored answer of (level, stage), or -1.
     int GetAnswer(int level, int stage);
@@ -149,6 +161,8 @@ private:
 
     std::optional<UserLevelState> m_levelStates;
     std::optional<PlayerAnswers> m_answers;
+    int m_batchDepth = 0;
+    bool m_batchDirty = false;
 };
 
 }  // namespace tp

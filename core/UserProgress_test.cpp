@@ -193,6 +193,30 @@ TEST_F(UserProgressTest, LevelStateRulesAndEvents) {
     EXPECT_EQ(again.GetLevelState(0), LS::Locked);
 }
 
+TEST_F(UserProgressTest, ABatchOfLevelStateChangesIsWrittenOnceWhenItEnds) {
+    UserProgress p;
+    p.Setup(3);
+    p.GetLevelState(0);  // the first read writes the new file
+    const std::string before = ReadLevelFile();
+    {
+        UserProgress::LevelStateBatch outer(p);
+        p.SetLevelPassed(0);
+        {
+            UserProgress::LevelStateBatch inner(p);
+            p.SetLevelState(1, LS::Opened);
+        }
+        EXPECT_EQ(ReadLevelFile(), before) << "nothing is written while a batch is open";
+        EXPECT_EQ(p.GetLevelState(1), LS::Opened) << "the states change at once";
+    }
+    UserProgress again;
+    EXPECT_EQ(again.GetLevelState(0), LS::Passed);
+    EXPECT_EQ(again.GetLevelState(1), LS::Opened);
+    // A batch without a change writes nothing.
+    std::filesystem::remove(LevelFile());
+    { UserProgress::LevelStateBatch idle(p); }
+    EXPECT_FALSE(std::filesystem::exists(LevelFile()));
+}
+
 TEST_F(UserProgressTest, WritesByLevelIndexOutsideTheListAreLoggedAndChangeNothing) {
     UserProgress p;
     p.Setup(2);

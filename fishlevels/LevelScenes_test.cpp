@@ -139,6 +139,37 @@ INSTANTIATE_TEST_SUITE_P(
         return name + std::to_string(info.index);
     });
 
+TEST(FishLevelScenesPlay, HogLavaGateOpenedFirstLetsTheLavaOutOntoTheWaitingHero) {
+    LogCapture quiet;
+    LevelRun run("level_hoglava");
+    ASSERT_TRUE(run.Ready());
+    run.Seconds(1.0);
+    GameObject* wall = run.world->Find("Handle02");
+    ASSERT_NE(wall, nullptr);
+    const float wallX = wall->GetTransform()->Position().x;
+    auto* lava = run.Find<Fluid2DSpawner>("Lava");
+    ASSERT_NE(lava, nullptr);
+    FishHero* hero = run.world->FindObjectOfType<FishHero>();
+    ASSERT_NE(hero, nullptr);
+    std::string killer;
+    hero->DeathDetector()->OnDeathCollisionEvent.Add([&](Transform* t) { killer = t ? t->GetGameObject()->Tag() : "?"; });
+    ASSERT_TRUE(run.Tap("Handle02", 0.0));
+    Vec2 diedAt{};
+    int outside = 0;
+    for (int frame = 0; frame < 60 * 6 && !hero->IsDead(); ++frame) run.Seconds(1.0 / 60.0);
+    ASSERT_TRUE(hero->IsDead()) << "the lava never reached the hero";
+    diedAt = hero->GetTransform()->Position();
+    EXPECT_EQ(killer, "lava");
+    EXPECT_LT(diedAt.x, wallX) << "the hero died outside the tank: the lava came to it";
+    run.Seconds(2.5);
+    for (auto& d : lava->WaterDropsObjects)
+        if (d && d->ActiveSelf() && d->GetTransform()->Position().x < wallX) ++outside;
+    EXPECT_GT(outside, 5) << "the lava flowed out of its tank and on along the floor";
+    run.Seconds(2.5);
+    EXPECT_TRUE(run.Lost());
+    EXPECT_EQ(hero->AnimationCurrent(), "fish_death_lava_idle");
+}
+
 TEST(FishLevelScreenshots, AFishLevelShowsItsScene) {
     LogCapture quiet;
     LevelRun run("level_hoglava");

@@ -18,9 +18,6 @@ namespace {
 
 using State = GameManager::eGameState;
 
-/// Index of the fish chapter's first level in the shipped chapter list.
-constexpr int kFluidTutorLevel = 4;
-
 class PlayFishChapter : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(game.Booted()); }
@@ -28,14 +25,15 @@ protected:
     bool UntilPlayable(const std::string& scene) { return game.UntilPlayable(scene, 1.0); }
     /// Taps a handle, then lets the water, lava and fish move for `after` seconds.
     void Tap(const std::string& name, double after = 2.5) { game.Tap(name, after); }
-    // A player who has won the test chapters and stands at the fish chapter.
-    test::GameSession game{kFluidTutorLevel, kFluidTutorLevel + 3};
+    // A player who stands at the fish chapter's first level, the fluid tutorial.
+    test::GameSession game{"level_fluidtutor"};
 };
 
 TEST_F(PlayFishChapter, WinTheTutorialLoseTheHogPumpOnceThenWinItAndTheHogLava) {
     LogCapture quiet;
     ASSERT_TRUE(UntilPlayable("level_fluidtutor")) << quiet.Joined();
     UserProgress& up = game.Gm()->UserProgress();
+    const int kFluidTutorLevel = game.StartLevel();
     EXPECT_EQ(up.LevelCurrent(), kFluidTutorLevel);
     Tap("Handle01");
     ASSERT_TRUE(UntilPlayable("level_hogpipe")) << quiet.Joined();

@@ -2,6 +2,7 @@
 /// Base of every behaviour attached to a scene object. The engine calls the hooks below in a
 /// fixed order (see World.h). Only components that override Update/LateUpdate/FixedUpdate are
 /// visited for them each frame.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -70,10 +71,16 @@ public:
     virtual void OnCollisionStay2D(const Collision2D&) {}
     virtual void OnCollisionExit2D(const Collision2D&) {}
 
-    /// Which frame hooks a type overrides; filled by the factory (AddComponent / registry).
+    /// Which frame hooks and contact notices a type overrides; filled by the factory (AddComponent /
+    /// registry). `contacts` holds one bit per notice: trigger enter, stay, exit, then collision
+    /// enter, stay, exit (bit 0 first); physics queues a notice only for components with its bit.
     struct TickFlags {
         bool update = false, lateUpdate = false, fixedUpdate = false;
+        uint8_t contacts = 0;
     };
+    /// Whether this component's type overrides the contact notice of that bit (see TickFlags).
+    bool HearsContact(int notice) const { return (m_tick.contacts >> notice) & 1u; }
+    bool HearsContactAny() const { return m_tick.contacts != 0; }
 
 private:
     friend class GameObject;
@@ -95,6 +102,15 @@ Component::TickFlags TickFlagsOf() {
     f.update = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
     f.lateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
     f.fixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+    const bool hooks[6] = {
+        !std::is_same_v<decltype(&T::OnTriggerEnter2D), void (Component::*)(Collider2D*)>,
+        !std::is_same_v<decltype(&T::OnTriggerStay2D), void (Component::*)(Collider2D*)>,
+        !std::is_same_v<decltype(&T::OnTriggerExit2D), void (Component::*)(Collider2D*)>,
+        !std::is_same_v<decltype(&T::OnCollisionEnter2D), void (Component::*)(const Collision2D&)>,
+        !std::is_same_v<decltype(&T::OnCollisionStay2D), void (Component::*)(const Collision2D&)>,
+        !std::is_same_v<decltype(&T::OnCollisionExit2D), void (Component::*)(const Collision2D&)>};
+    for (int i = 0; i < 6; ++i)
+        if (hooks[i]) f.contacts |= static_cast<uint8_t>(1u << i);
     return f;
 }
 

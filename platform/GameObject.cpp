@@ -89,10 +89,23 @@ Component* GameObject::AddComponentByName(const std::string& typeName) {
     return Attach(e->create(), e->flags, typeName);
 }
 
+namespace {
+uint64_t& ContactEpoch() {
+    static uint64_t epoch = 1;
+    return epoch;
+}
+}  // namespace
+
+uint64_t GameObject::ContactMaskEpoch() { return ContactEpoch(); }
+
 Component* GameObject::Attach(std::unique_ptr<Component> c, Component::TickFlags flags, const std::string& typeName) {
     Component* raw = c.get();
     raw->m_gameObject = this;
     raw->m_tick = flags;
+    if ((m_contactMask | flags.contacts) != m_contactMask) {
+        m_contactMask |= flags.contacts;
+        ++ContactEpoch();
+    }
     if (!typeName.empty()) raw->m_typeName = typeName;
     m_components.push_back(std::move(c));
     if (World* w = World::Current()) {

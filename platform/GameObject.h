@@ -90,6 +90,11 @@ public:
 
     /// Whether the object (a root) survives scene loads.
     bool KeepAcrossLoads() const { return m_keep; }
+    /// The contact notices some component of the object has overridden (TickFlags bits); it only
+    /// grows, so a clear bit means nobody here hears that notice.
+    uint8_t ContactMask() const { return m_contactMask; }
+    /// Grows whenever some object's contact mask gains a bit (caches of masks compare against it).
+    static uint64_t ContactMaskEpoch();
 
 private:
     friend class World;
@@ -111,6 +116,7 @@ private:
     bool m_activeSelf = true;
     bool m_keep = false;
     bool m_building = false;  // inside a scene/template build: lifecycle hooks wait until it ends
+    uint8_t m_contactMask = 0;
     Transform* m_transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;
     std::vector<std::unique_ptr<Component>> m_retired;  // replaced transforms, freed with the object

@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 struct ResourceState {
     std::string dataDir = TP_DEFAULT_DATA_DIR;
+    std::string baseDir;
     std::string persistentDir;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
     std::set<std::string> reported;
@@ -27,23 +28,66 @@ ResourceState& S() {
 }
 }  // namespace
 
+namespace {
+/// The base folder named by `dir`'s "basedata.json", or "" (logged when the file is unusable).
+std::string ReadBaseDir(const std::string& dir) {
+    std::string file = dir + "/basedata.json";
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return "";
+    std::ifstream in(file);
+    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_discarded() || !j.is_object() || !j.contains("path") || !j["path"].is_string()) {
+        Log::Error("RESOURCES: " + file + " should hold {\"path\": \"<base data folder>\"}; no base folder used");
+        return "";
+    }
+    fs::path base = fs::path(j["path"].get<std::string>());
+    if (base.is_relative()) base = fs::path(dir) / base;
+    base = base.lexically_normal();
+    if (!fs::is_directory(base, ec) || fs::equivalent(base, dir, ec)) {
+        Log::Error("RESOURCES: " + file + ": the base folder " + base.string() + " is not another folder; none used");
+        return "";
+    }
+    std::string out = base.string();
+    while (out.size() > 1 && out.back() == '/') out.pop_back();
+    return out;
+}
+
+bool Exists(const std::string& file) {
+    std::error_code ec;
+    return fs::exists(file, ec);
+}
+}  // namespace
+
 void Resources::SetDataDir(const std::string& dir) {
     S().dataDir = dir;
+    S().baseDir = ReadBaseDir(dir);
     ClearCache();
 }
 const std::string& Resources::DataDir() { return S().dataDir; }
+const std::string& Resources::BaseDataDir() { return S().baseDir; }
+
+std::string Resources::DataFile(const std::string& relative) {
+    std::string own = S().dataDir + "/" + relative;
+    if (S().baseDir.empty() || Exists(own)) return own;
+    std::string base = S().baseDir + "/" + relative;
+    return Exists(base) ? base : own;
+}
+
 std::string Resources::ResourcesDir() { return S().dataDir + "/resources"; }
-std::string Resources::StreamingDir() { return S().dataDir + "/streaming"; }
+std::string Resources::StreamingDir() { return DataFile("streaming"); }
 void Resources::SetPersistentDir(const std::string& dir) { S().persistentDir = dir; }
 const std::string& Resources::PersistentDir() { return S().persistentDir; }
 
 std::string Resources::FindFile(const std::string& path, const std::vector<std::string>& extensions) {
     // Paths come from data files: keep them inside the resources folder.
     if (path.empty() || path.find("..") != std::string::npos || path[0] == '/') return "";
-    std::string base = ResourcesDir() + "/" + path;
-    for (const std::string& ext : extensions) {
-        std::error_code ec;
-        if (fs::is_regular_file(base + ext, ec)) return base + ext;
+    for (const std::string* dir : {&S().dataDir, &S().baseDir}) {
+        if (dir->empty()) continue;
+        std::string base = *dir + "/resources/" + path;
+        for (const std::string& ext : extensions) {
+            std::error_code ec;
+            if (fs::is_regular_file(base + ext, ec)) return base + ext;
+        }
     }
     return "";
 }

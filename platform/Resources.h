@@ -22,9 +22,16 @@ struct TextAsset {
 
 class Resources {
 public:
-    /// The read-only data folder (scenes, resources, streaming data).
+    /// The read-only data folder (scenes, resources, streaming data). A folder may name a base
+    /// folder in "basedata.json" ({"path": "../data"}, relative to the folder): every file it does
+    /// not hold itself is then read from the base (a test folder over the shipped data).
     static void SetDataDir(const std::string& dir);
     static const std::string& DataDir();
+    /// The base folder named by the data folder, or "" without one.
+    static const std::string& BaseDataDir();
+    /// "<data>/<relative>" when that exists, else the base folder's copy when that exists, else
+    /// "<data>/<relative>" (for messages). Scenes, the build list and the project file come from here.
+    static std::string DataFile(const std::string& relative);
     static std::string ResourcesDir();
     /// Read-only files shipped beside the resources ("<data>/streaming").
     static std::string StreamingDir();

@@ -191,5 +191,48 @@ TEST_F(SceneTest, DataAssetsLoadThroughTheirFieldListAndAreCached) {
     EXPECT_EQ(Resources::Load<Tuning>("../scenes/first"), nullptr);  // stays inside the resources folder
 }
 
+TEST_F(SceneTest, AFolderOverABaseFolderReadsItsOwnFilesFirstAndTheRestFromTheBase) {
+    test::TempDir over;
+    over.Write("basedata.json", R"({"path": ")" + test::TestDataDir() + R"("})");
+    over.Write("resources/assets/tuning.json", R"({ "speed": 7 })");
+    over.Write("scenes/build.json", R"({ "scenes": ["own", "first"] })");
+    over.Write("scenes/own.json", R"({ "objects": [ { "name": "Own" } ] })");
+    Resources::SetDataDir(over.Path());
+    EXPECT_EQ(Resources::BaseDataDir(), test::TestDataDir());
+    auto t = Resources::Load<Tuning>("assets/tuning");
+    ASSERT_TRUE(t);
+    EXPECT_FLOAT_EQ(t->speed, 7.0f) << "the folder's own copy wins";
+    EXPECT_TRUE(Resources::Load<Template>("templates/spawned")) << "what it lacks comes from the base";
+    {
+        World w;
+        EXPECT_EQ(w.BuildScenes(), (std::vector<std::string>{"own", "first"}));
+        ASSERT_TRUE(w.LoadSceneNow("own"));
+        ASSERT_TRUE(w.LoadSceneNow("first")) << "a scene of the base";
+        EXPECT_TRUE(w.Find("FromTemplate"));
+        EXPECT_EQ(w.ActiveScene().buildIndex, 1);
+    }
+    EXPECT_EQ(Resources::DataFile("scenes/missing.json"), over.Path() + "/scenes/missing.json");
+
+    // A base that is not another folder is refused with a reason.
+    struct Case {
+        const char* what;
+        std::string content;
+    } cases[] = {
+        {"not JSON", "base"},
+        {"no path", R"({"folder": "x"})"},
+        {"missing folder", R"({"path": "no-such-folder"})"},
+        {"itself", R"({"path": "."})"},
+    };
+    for (const Case& c : cases) {
+        over.Write("basedata.json", c.content);
+        LogCapture log;
+        Resources::SetDataDir(over.Path());
+        EXPECT_EQ(Resources::BaseDataDir(), "") << c.what;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "basedata.json")) << c.what;
+        EXPECT_FALSE(Resources::Load<Template>("templates/spawned")) << c.what;
+    }
+    Resources::SetDataDir(test::TestDataDir());
+}
+
 }  // namespace
 }  // namespace tp

@@ -32,7 +32,7 @@ World::World() {
     LiveWorlds().push_back(this);
     g_current = this;
     // The build list names the scenes in order; a missing list only costs build indexes.
-    std::string file = Resources::DataDir() + "/scenes/build.json";
+    std::string file = Resources::DataFile("scenes/build.json");
     std::ifstream in(file);
     if (in) {
         nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
@@ -458,7 +458,7 @@ void World::LoadScene(int buildIndex) {
 }
 
 bool World::LoadSceneNow(const std::string& name) {
-    std::string file = Resources::DataDir() + "/scenes/" + name + ".json";
+    std::string file = Resources::DataFile("scenes/" + name + ".json");
     if (name.empty() || !std::filesystem::exists(file)) {
         Log::Error("SCENES: scene '" + name + "' not found (" + file + ")");
         return false;

@@ -58,7 +58,9 @@ TEST(TidepinExecutable, AHeadlessWonLevelLeavesItsEventsInOrderInTheEventsFile) 
                                     "+1.5 tap btnAnswer0\n"
                                     "+0 wait load level_valves\n"
                                     "+0.2 quit\n");
-    auto r = tp::test::RunCommand(std::string(TIDEPIN_EXE) + " --headless --input " + script + " --save " + save.Path());
+    // The answer-button level of the test game (tests/data/game).
+    auto r = tp::test::RunCommand(std::string(TIDEPIN_TEST_EXE) + " --headless --data " + tp::test::TestGameDataDir() +
+                                  " --input " + script + " --save " + save.Path());
     ASSERT_EQ(r.code, 0) << r.output;
     Events ev = Read(save.File("analytics_events.jsonl"));
     ASSERT_FALSE(ev.lines.empty());

@@ -1,11 +1,11 @@
-// Plays the game's test chapters from the boot scene with touches, as a player would: the answer
-// buttons of the level panel and the answer colliders of the valve level.
+// Plays the test chapters (tests/data/game) from the boot scene with touches, as a player would:
+// the answer buttons of the level panel and the answer colliders of the valve level.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "core/GameManager.h"
-#include "core/levels/LevelProcessorScripted.h"
+#include "tests/levels/LevelProcessorScripted.h"
 #include "platform/Preferences.h"
 #include "platform/Resources.h"
 #include "tests/support/GameSession.h"
@@ -27,7 +27,7 @@ protected:
             return p && p->MainSceneStarted();
         });
     }
-    test::GameSession game;
+    test::GameSession game{"", test::TestGameDataDir()};
 };
 
 TEST_F(PlayChapters, WinTheButtonLevelLoseTheValveLevelOnceThenWinIt) {
@@ -55,11 +55,11 @@ TEST_F(PlayChapters, WinTheButtonLevelLoseTheValveLevelOnceThenWinIt) {
     EXPECT_TRUE(std::filesystem::exists(game.Save().File("user_level_list"))) << "the level states are stored";
 }
 
-TEST(PlayChaptersExecutable, TheShippedScriptWinsLoseAndWinsAgainHeadless) {
+TEST(PlayChaptersExecutable, TheTestChapterScriptWinsLosesAndWinsAgainHeadless) {
     test::TempDir save;
-    test::CommandResult run = test::RunCommand(std::string(TIDEPIN_EXE) + " --headless --data " + test::GameDataDir() +
-                                               " --save " + save.Path() + " --input " + test::TestDataDir() +
-                                               "/input/play_chapters.txt");
+    test::CommandResult run = test::RunCommand(std::string(TIDEPIN_TEST_EXE) + " --headless --data " +
+                                               test::TestGameDataDir() + " --save " + save.Path() + " --input " +
+                                               test::TestDataDir() + "/input/play_chapters.txt");
     const std::string& out = run.output;
     EXPECT_EQ(run.code, 0) << out;
     auto count = [&out](const std::string& text) { return test::CountOf(out, text); };

@@ -1,11 +1,11 @@
 // The executable as a player or a bot starts it: options, the boot scene, scripts and exit codes.
-#include <fstream>
+#include <gtest/gtest.h>
+
 #include <string>
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
+#include "core/levels/ChapterListSettings.h"
 #include "platform/Preferences.h"
+#include "platform/Resources.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -58,25 +58,54 @@ TEST(TidepinExecutable, ScriptedQuitStopsTheRun) {
 
 namespace {
 
+/// How many levels the chapter list of a data folder holds.
+int LevelCount(const std::string& dataDir) {
+    tp::Resources::SetDataDir(dataDir);
+    auto chapters = tp::Resources::Load<tp::ChapterListSettings>("chapterlistsettings");
+    int n = chapters ? chapters->GetGameLevelsCount() : 0;
+    tp::Resources::ClearCache();
+    return n;
+}
+
+/// How many levels of the chapter list of a data folder have this name.
+int LevelsNamed(const std::string& dataDir, const std::string& name) {
+    tp::Resources::SetDataDir(dataDir);
+    auto chapters = tp::Resources::Load<tp::ChapterListSettings>("chapterlistsettings");
+    int n = 0;
+    for (int i = 0; chapters && i < chapters->GetGameLevelsCount(); ++i) n += chapters->GetLevelInfo(i)->LevelName() == name;
+    tp::Resources::ClearCache();
+    return n;
+}
+
+std::string Tail(const std::string& text) { return text.substr(text.size() > 4000 ? text.size() - 4000 : 0); }
+
 TEST(TidepinExecutable, AScriptPlaysEveryShippedLevel) {
     tp::test::TempDir save;
     std::string script = std::string(TP_SOURCE_DIR) + "/tests/data/input/play_through.txt";
     RunResult r = RunTidepin("--headless --input " + script + " --save " + save.Path() + " --log " + save.File("run.log"));
-    ASSERT_EQ(r.code, 0) << r.output.substr(r.output.size() > 4000 ? r.output.size() - 4000 : 0);
-    // Every level of the shipped chapter list, each won once; but the flappy game, which has no
-    // finish, is only ever lost.
-    std::ifstream list(std::string(TP_SOURCE_DIR) + "/data/resources/chapterlistsettings.json");
-    const nlohmann::json chapters = nlohmann::json::parse(list, nullptr, true, true).at("Chapters");
-    int levels = 0, unwinnable = 0;
-    for (const auto& chapter : chapters)
-        for (const auto& level : chapter.at("Levels")) {
-            ++levels;
-            if (level.at("Name") == "flappy") ++unwinnable;
-        }
+    ASSERT_EQ(r.code, 0) << Tail(r.output);
+    const int levels = LevelCount(tp::test::GameDataDir());
     ASSERT_GT(levels, 0);
-    EXPECT_EQ(tp::test::CountOf(r.output, "GAME MANAGER: Level Complete!"), levels - unwinnable);
+    // Every level won once, but the flappy game: it has no finish and is only ever lost.
+    EXPECT_EQ(tp::test::CountOf(r.output, "GAME MANAGER: Level Complete!"), levels - LevelsNamed(tp::test::GameDataDir(), "flappy"));
+    EXPECT_EQ(tp::test::CountOf(r.output, "Load Scene: level_buttons"), 0) << "the shipped game holds no test level";
     ASSERT_TRUE(tp::Preferences::Open(save.Path()));
     EXPECT_EQ(tp::Preferences::GetInt("user_level"), levels - 1);  // the last level, played again
+    tp::Preferences::Close();
+}
+
+TEST(TidepinExecutable, TheTestGameScriptWinsEveryTestLevel) {
+    tp::test::TempDir save;
+    std::string script = tp::test::TestDataDir() + "/input/play_test_chapters.txt";
+    RunResult r = tp::test::RunCommand(std::string(TIDEPIN_TEST_EXE) + " --headless --data " + tp::test::TestGameDataDir() +
+                                       " --input " + script + " --save " + save.Path());
+    ASSERT_EQ(r.code, 0) << Tail(r.output);
+    const int levels = LevelCount(tp::test::TestGameDataDir());
+    EXPECT_EQ(levels, 4);
+    EXPECT_EQ(tp::test::CountOf(r.output, "GAME MANAGER: Level Complete!"), levels);
+    EXPECT_EQ(tp::test::CountOf(r.output, "Load Scene: level_fluidtutor"), 0) << "the test game holds only its own chapters";
+    ASSERT_TRUE(tp::Preferences::Open(save.Path()));
+    EXPECT_EQ(tp::Preferences::GetInt("user_chapter"), levels) << "one per won level";
     tp::Preferences::Close();
 }
 

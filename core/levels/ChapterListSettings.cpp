@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/PropertyDrawersHelper.h"
+#include "core/SoundScheme.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 
@@ -225,7 +226,13 @@ void ChapterListSettings::ImportChapters() {
         Log::Error("CHAPTER LIST: Import: no levellistsettings");
         return;
     }
-    ImportChapters(*old, {});
+    auto scheme = Resources::Load<SoundScheme>("soundscheme");
+    if (!scheme) {
+        Log::Error("CHAPTER LIST: Import: no soundscheme, the levels get no music");
+        ImportChapters(*old, {});
+        return;
+    }
+    ImportChapters(*old, [&scheme](int number) { return scheme->GetTrackNameOld(number); });
 }
 
 void ChapterListSettings::ImportMusic(const std::function<std::string(int)>& trackForNumber) {

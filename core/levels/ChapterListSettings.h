@@ -111,7 +111,7 @@ public:
     /// Rebuilds `Chapters` from the older flat level list; `trackForNumber` answers the sound
     /// scheme's track for an old entry number (empty function: no music).
     void ImportChapters(const LevelListSettings& old, const std::function<std::string(int)>& trackForNumber);
-    /// Loads "levellistsettings" and imports it (no sound scheme: music left empty).
+    /// Loads "levellistsettings" and imports it with the tracks of the sound scheme "soundscheme".
     void ImportChapters();
     /// Sets every level's music to the sound scheme's track for its number.
     void ImportMusic(const std::function<std::string(int)>& trackForNumber);

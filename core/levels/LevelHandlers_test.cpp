@@ -203,7 +203,7 @@ TEST_F(HandlerTest, TwoCollidersStepsAndCallbacksAtMostOnce) {
     GameObject* hand = world.CreateObject("hand");
     auto* skel = hand->AddComponent<SkeletonAnimation>();
     auto data = std::make_shared<SkeletonData>();
-    data->clips.push_back({"slide", 1.0f, {}, {}});
+    data->clips.push_back({"slide", 1.0f, {}, {}, {}});
     skel->SetSkeletonData(data);
     auto* h = world.CreateObject("handler")->AddComponent<UserTwoCollidersHandler>();
     h->tutorHand = skel;
@@ -237,7 +237,7 @@ TEST_F(HandlerTest, SawNeedsTheBottomValveBeforeTheRightOne) {
     auto* skel = skelObj->AddComponent<SkeletonAnimation>();
     auto data = std::make_shared<SkeletonData>();
     for (const char* c : {"saw_valve_bottom", "saw_valve_right", "saw_waiting", "saw_waiting_no_bottom_valve"})
-        data->clips.push_back({c, 0.5f, {}, {}});
+        data->clips.push_back({c, 0.5f, {}, {}, {}});
     skel->SetSkeletonData(data);
     skelObj->AddComponent<LevelSubProcessor>()->skeleton = skel;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "core/levels/ChapterListSettings.h"
@@ -282,6 +283,34 @@ TEST(LevelList, ImportsBuildDescriptionsAndChapters) {
     list.EnumerateLevels();
     list.ImportMusic([](int number) { return "m" + std::to_string(number); });
     EXPECT_EQ(list.Chapters[1].Levels[1].Music, "m3");
+}
+
+TEST(LevelList, ImportFromTheResourcesTakesTheSoundSchemeTracks) {
+    test::TempDir dir;
+    dir.Write("resources/levellistsettings.json", kOldList);
+    // The scheme numbers its rows from 1: an old entry numbered N takes row N + 1.
+    dir.Write("resources/soundscheme.json", R"({"Levels": [
+        {"Name": "r1", "Number": 1, "Music": "Aquarium"}, {"Name": "r2", "Number": 2, "Music": "Funny"},
+        {"Name": "r3", "Number": 3, "Music": "Danger"}, {"Name": "r4", "Number": 4, "Music": "Tumba"}]})");
+    Resources::SetDataDir(dir.Path());
+    Resources::ClearCache();
+    ChapterListSettings list;
+    list.ImportChapters();
+    ASSERT_EQ(list.Chapters.size(), 2u);
+    ASSERT_EQ(list.Chapters[0].Levels.size(), 2u);
+    EXPECT_EQ(list.Chapters[0].Levels[0].Music, "Funny");
+    EXPECT_EQ(list.Chapters[0].Levels[1].Music, "Danger");
+    ASSERT_EQ(list.Chapters[1].Levels.size(), 2u);
+    EXPECT_EQ(list.Chapters[1].Levels[0].Music, "Tumba");
+    EXPECT_EQ(list.Chapters[1].Levels[1].Music, "") << "no row for that number";
+
+    LogCapture log;
+    std::filesystem::remove(dir.Path() + "/resources/soundscheme.json");
+    Resources::ClearCache();
+    list.ImportChapters();
+    EXPECT_EQ(list.Chapters[0].Levels[0].Music, "");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "no soundscheme"));
+    Resources::ClearCache();
 }
 
 TEST(LevelDescList, LookupByNameWithDuplicates) {

@@ -22,15 +22,11 @@ namespace {
 using State = GameManager::eGameState;
 using LS = UserProgress::eLevelState;
 
-/// Indexes of the two levels in the shipped chapter list.
-constexpr int kChoiceLevel = 7;
-constexpr int kSliderLevel = 8;
-
 class PlayChoiceAndValve : public ::testing::Test {
 protected:
-    /// A player who has won every level before `level`.
-    void Boot(int level) {
-        game = std::make_unique<test::GameSession>(level, kSliderLevel + 1);
+    /// A player who has won every level before the first level that plays `scene`.
+    void Boot(const std::string& scene) {
+        game = std::make_unique<test::GameSession>(scene);
         ASSERT_TRUE(game->Booted());
     }
     std::unique_ptr<test::GameSession> game;
@@ -38,7 +34,8 @@ protected:
 
 TEST_F(PlayChoiceAndValve, TheChoiceLevelAnsweredWrongIsPlayedAgainAndAnsweredRightLeadsOn) {
     LogCapture log;
-    Boot(kChoiceLevel);
+    Boot("level_choice");
+    const int kChoiceLevel = game->StartLevel();
     ASSERT_TRUE(game->UntilPlayable("level_choice", 2.5)) << log.Joined();
     auto* processor = game->GetWorld().FindObjectOfType<LevelProcessorStandart>();
     ASSERT_NE(processor, nullptr);
@@ -65,12 +62,13 @@ TEST_F(PlayChoiceAndValve, TheChoiceLevelAnsweredWrongIsPlayedAgainAndAnsweredRi
     EXPECT_EQ(processor->CurrentSkeleton()->CurrentClipName(), "cave_safe");
     ASSERT_TRUE(game->UntilPlayable("level_slidervalve")) << log.Joined();
     EXPECT_EQ(up.GetLevelState(kChoiceLevel), LS::Passed);
-    EXPECT_EQ(up.LevelCurrent(), kSliderLevel);
+    EXPECT_EQ(up.LevelCurrent(), test::LevelIndexOfScene("level_slidervalve"));
 }
 
 TEST_F(PlayChoiceAndValve, DraggingTheGateUpLetsTheHeroSwimOut) {
     LogCapture log;
-    Boot(kSliderLevel);
+    Boot("level_slidervalve");
+    const int kSliderLevel = game->StartLevel();
     ASSERT_TRUE(game->UntilPlayable("level_slidervalve", 1.0)) << log.Joined();
     auto* valve = game->GetWorld().FindObjectOfType<UserMovableValve>();
     ASSERT_NE(valve, nullptr);
@@ -84,7 +82,8 @@ TEST_F(PlayChoiceAndValve, DraggingTheGateUpLetsTheHeroSwimOut) {
 
 TEST_F(PlayChoiceAndValve, ReleasingTheLavaValveFirstFailsTheSliderLevel) {
     LogCapture log;
-    Boot(kSliderLevel);
+    Boot("level_slidervalve");
+    const int kSliderLevel = game->StartLevel();
     ASSERT_TRUE(game->UntilPlayable("level_slidervalve", 1.0)) << log.Joined();
     game->Tap("Handle02");
     game->Seconds(1.0);
@@ -98,7 +97,7 @@ TEST_F(PlayChoiceAndValve, ReleasingTheLavaValveFirstFailsTheSliderLevel) {
 
 TEST_F(PlayChoiceAndValve, TheCutSceneShowsItsStoryAndReturnsToTheMainMenu) {
     LogCapture log;
-    Boot(kSliderLevel);
+    Boot("level_slidervalve");
     ASSERT_TRUE(game->UntilPlayable("level_slidervalve", 0.1)) << log.Joined();
     game->Gm()->LoadCutScene("intro");
     game->Seconds(0.5);

@@ -27,8 +27,22 @@ void FishBase::OnDestroy() {
         if (auto* s = m_skeleton.Get()) s->OnComplete.Remove(this, &FishBase::OnAnimationComplete);
 }
 
+void FishBase::ShowDead(bool dead) {
+    SkeletonAnimation* s = m_skeleton.Get();
+    if (!s || dead == m_shownDead) return;
+    m_shownDead = dead;
+    if (dead) {
+        m_aliveColor = s->GetColor();
+        Color c = m_aliveColor;
+        s->SetColor(Color(c.r * 0.7f, c.g * 0.7f, c.b * 0.75f, c.a));
+    } else {
+        s->SetColor(m_aliveColor);
+    }
+}
+
 void FishBase::Setup() {
     m_isDead = false;
+    ShowDead(false);
     if (auto* nav = navigation.Get()) {
         // One relay per navigator, however often the character is set up.
         if (auto* old = m_pathRelayOn.Get()) old->OnCompletePathEvent.Remove(this, &FishBase::OnCompletePath);
@@ -70,6 +84,7 @@ void FishBase::OnAnimationComplete(const std::string& clip) {
 
 void FishBase::OnDeathCollision(Transform*) {
     m_isDead = true;
+    ShowDead(true);
     if (OnDeathEvent.HasSubscribers()) OnDeathEvent.Invoke();
 }
 
@@ -107,6 +122,7 @@ bool FishBase::CheckIfExitFree() {
 
 void FishBase::DoDeath() {
     m_isDead = true;
+    ShowDead(true);
     StopMove();
     if (auto* d = m_deathDetector.Get()) d->DoDeath(nullptr);
 }

@@ -71,6 +71,9 @@ protected:
     void OnCompletePath();
     void OnAnimationComplete(const std::string& clip);
 
+    /// Dims the drawn character while it is dead, whatever clip plays (a clip may be set after death).
+    void ShowDead(bool dead);
+
     Ref<SkeletonAnimation> m_skeleton;
     Ref<DeathFishDetector> m_deathDetector;
     std::string m_animationCurrent;
@@ -80,6 +83,8 @@ protected:
 private:
     Ref<NavigationBase> m_pathRelayOn;  // the navigator the path-end relay listens to
     bool m_clipRelayOn = false;
+    bool m_shownDead = false;
+    Color m_aliveColor = Color::White();
 };
 
 }  // namespace tp

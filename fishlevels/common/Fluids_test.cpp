@@ -4,6 +4,7 @@
 #include "core/utils/Pool.h"
 #include "fishlevels/common/Fluid2DSpawner.h"
 #include "fishlevels/common/Stone2DSpawner.h"
+#include "fishlevels/common/SwitchValveCollider.h"
 #include "fishlevels/common/Water2DDrop.h"
 #include "fishlevels/common/WaterColliderMover.h"
 #include "fishlevels/common/WaterDropCollideDetector.h"
@@ -244,6 +245,29 @@ TEST_F(FluidsTest, PooledStonesComeBackVisibleAndSteamIsGivenBack) {
     test::StepSeconds(w, ss->steamLifeTime + 0.1);
     EXPECT_FALSE(steam->ActiveSelf());
     EXPECT_EQ(ss->SpawnSteam({0, 0}, 5.0f), steam);  // reused, not a new one
+}
+
+TEST_F(FluidsTest, SwitchValveColliderSwitchesOnlyTheTwoColliders) {
+    // Both colliders on the handle itself: switching them must leave the handle (and its sprite) as it is.
+    GameObject* handle = Obj("HandleSaw", {0, 0});
+    auto* first = Box(handle, {1, 1});
+    auto* second = Circle(handle, 0.5f);
+    auto* sprite = handle->AddComponent<SpriteRenderer>();
+    auto* sw = handle->AddComponent<SwitchValveCollider>();
+    sw->collFirst = first;
+    sw->collSecond = second;
+    test::StepFrames(w, 1);
+    sw->EnableSecond();
+    EXPECT_FALSE(first->Enabled());
+    EXPECT_TRUE(second->Enabled());
+    EXPECT_TRUE(handle->ActiveSelf());
+    EXPECT_TRUE(sprite->Enabled());
+    EXPECT_EQ(Physics2D::OverlapPoint({0.45f, 0.45f}), nullptr) << "the box corner is out of the world";
+    sw->EnableFirst();
+    EXPECT_TRUE(first->Enabled());
+    EXPECT_FALSE(second->Enabled());
+    EXPECT_TRUE(handle->ActiveSelf());
+    EXPECT_EQ(Physics2D::OverlapPoint({0.45f, 0.45f}), first);
 }
 
 TEST_F(FluidsTest, PoolWithoutSpareObjectsOrPrefabLogsAndGivesNothing) {

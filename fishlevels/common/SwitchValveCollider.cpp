@@ -2,6 +2,7 @@
 
 #include "platform/ComponentRegistry.h"
 #include "platform/Fields.h"
+#include "platform/physics/Collider2D.h"
 
 namespace tp {
 
@@ -13,13 +14,13 @@ void SwitchValveCollider::Fields(FieldReader& f) {
 }
 
 void SwitchValveCollider::EnableFirst() {
-    if (auto* a = collFirst.Get()) a->SetActive(true);
-    if (auto* b = collSecond.Get()) b->SetActive(false);
+    if (auto* a = collFirst.Get()) a->SetEnabled(true);
+    if (auto* b = collSecond.Get()) b->SetEnabled(false);
 }
 
 void SwitchValveCollider::EnableSecond() {
-    if (auto* a = collFirst.Get()) a->SetActive(false);
-    if (auto* b = collSecond.Get()) b->SetActive(true);
+    if (auto* a = collFirst.Get()) a->SetEnabled(false);
+    if (auto* b = collSecond.Get()) b->SetEnabled(true);
 }
 
 }  // namespace tp

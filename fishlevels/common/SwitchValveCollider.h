@@ -5,11 +5,13 @@
 
 namespace tp {
 
+class Collider2D;
+
 class SwitchValveCollider : public Component {
 public:
-    /// The colliders' objects.
-    Ref<GameObject> collFirst;
-    Ref<GameObject> collSecond;
+    /// The two colliders; only their enabled flags change, never their objects.
+    Ref<Collider2D> collFirst;
+    Ref<Collider2D> collSecond;
 
     void Fields(FieldReader& f) override;
     void EnableFirst();

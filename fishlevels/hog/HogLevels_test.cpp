@@ -197,6 +197,26 @@ TEST_F(HogPipeTest, RunningPumpSucksTheHeroInOnTheSeventhScanCycle) {
     EXPECT_TRUE(watch->completes.empty());
 }
 
+TEST_F(HogPipeTest, HeroBlockedDuringTheSwimOutIsStuckAndFails) {
+    Start();
+    handler->Click(0);
+    handler->Click(2);
+    OpenGate();
+    handler->Click(3);
+    test::StepSeconds(w, 1.0);
+    ASSERT_EQ(watch->finals.size(), 1u);
+    ASSERT_TRUE(hero.nav->IsActive());
+    // Something drops into the way the hero is swimming.
+    Wall("HandleFallen", hero.go->GetTransform()->Position() + Vec2{0.9f, 0}, {0.3f, 3});
+    test::StepSeconds(w, 0.25);
+    EXPECT_EQ(hero.fish->AnimationCurrent(), "fish_funk");
+    EXPECT_FALSE(hero.nav->IsActive());
+    EXPECT_EQ(watch->progressFalse.size(), 1u);
+    test::StepSeconds(w, 2.1);
+    EXPECT_EQ(watch->fails.size(), 1u);
+    EXPECT_TRUE(watch->completes.empty());
+}
+
 TEST_F(HogPipeTest, FailSequenceRunsOnceEvenWithASecondFailure) {
     // The interface shows the fail result; it also clears the "won without failing" quest key,
     // which tells the test when it happened.
@@ -226,7 +246,9 @@ TEST_F(HogPipeTest, FailSequenceRunsOnceEvenWithASecondFailure) {
     ASSERT_GE(died, 0.0);
     EXPECT_EQ(hero.fish->AnimationCurrent(), "fish_death_crush");
     test::StepSeconds(w, 0.5);
-    EXPECT_EQ(hero.fish->AnimationCurrent(), "fish_death_crush");  // the scan stopped: no stuck clip
+    // The exit scan finds the dead hero unable to move: the stuck clip, and a fail that is already running.
+    EXPECT_EQ(hero.fish->AnimationCurrent(), "fish_funk");
+    EXPECT_TRUE(hero.fish->IsDead());
     // A second death report during the fail sequence: still one sequence.
     hero.detector->OnDeathCollisionEvent.Invoke(lava->GetTransform());
     for (int i = 0; i < 150; ++i) {

@@ -188,9 +188,8 @@ Task LevelProcessorHogPipe::ScanFreePass() {
     int cycles = 0;
     while (true) {
         FishHero* hero = fishHero.Get();
-        // Once the fail sequence has begun (or the hero died) the scan has nothing left to
-        // decide, and a dead hero keeps its death clip.
-        if (!hero || m_isFail || m_fishIsDead) co_return;
+        if (!hero) co_return;
+        // A dead hero cannot move either: it ends the scan the same way (its look stays dead).
         if (!hero->CanMove()) {
             hero->SetAnimation(kClipStuck, true);
             OnFail();

@@ -209,6 +209,19 @@ float SkeletonAnimation::CurrentClipTime() const {
 
 double SkeletonAnimation::TrackTime() const { return m_current ? m_current->time : 0.0; }
 
+Affine2 SkeletonAnimation::DrawPose() const {
+    if (m_bones.empty()) return Affine2::Identity();
+    const SkeletonBone* bone = &m_bones.front();
+    for (const SkeletonBone& b : m_bones)
+        if (b.Name() == "body") bone = &b;
+    return Affine2::Translate(bone->SkeletonPosition()) * Affine2::Scale(bone->SkeletonScale());
+}
+
+Color SkeletonAnimation::DrawTint() const {
+    if (!m_current || m_current->clip->tint.empty()) return Color::White();
+    return SampleKeys(m_current->clip->tint, CurrentClipTime(), Color::White());
+}
+
 bool SkeletonAnimation::IsCurrentLooping() const { return m_current && m_current->loop; }
 
 void SkeletonAnimation::SetTimeScale(float scale) { m_timeScale = std::max(scale, 0.0f); }

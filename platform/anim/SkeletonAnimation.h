@@ -19,6 +19,7 @@
 #include "platform/Event.h"
 #include "platform/Math.h"
 #include "platform/anim/SkeletonData.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace tp {
 
@@ -51,7 +52,7 @@ private:
     Vec2 m_scale{1.0f, 1.0f};
 };
 
-class SkeletonAnimation : public Component {
+class SkeletonAnimation : public Component, public SpritePoseSource {
 public:
     /// Scene data: "skeletonData" (resource path), "animationName" and "loop" (played on
     /// creation), "timeScale", "skin".
@@ -103,6 +104,11 @@ public:
     void SetAlpha(float a);
     int SortingOrder() const;
     void SetSortingOrder(int order);
+
+    /// How the sprite on this object is drawn: moved and scaled by the "body" bone (else the first
+    /// bone), and multiplied by the playing clip's tint.
+    Affine2 DrawPose() const override;
+    Color DrawTint() const override;
 
     /// The bone of this name, or nullptr.
     SkeletonBone* FindBone(const std::string& boneName);

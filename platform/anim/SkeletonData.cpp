@@ -36,8 +36,43 @@ Vec2 SampleKeys(const std::vector<Vec2Key>& keys, float time, Vec2 fallback) {
     return keys.back().value;
 }
 
+Color SampleKeys(const std::vector<ColorKey>& keys, float time, Color fallback) {
+    if (keys.empty()) return fallback;
+    if (time <= keys.front().time) return keys.front().value;
+    for (size_t i = 1; i < keys.size(); ++i) {
+        const ColorKey& b = keys[i];
+        if (time < b.time) {
+            const ColorKey& a = keys[i - 1];
+            float span = b.time - a.time;
+            float t = span > 0.0f ? (time - a.time) / span : 1.0f;
+            return Color(a.value.r + (b.value.r - a.value.r) * t, a.value.g + (b.value.g - a.value.g) * t,
+                         a.value.b + (b.value.b - a.value.b) * t, a.value.a + (b.value.a - a.value.a) * t);
+        }
+    }
+    return keys.back().value;
+}
+
 namespace {
 using anim::json;
+
+std::vector<ColorKey> ReadColorKeys(anim::JsonReport& r, const json& list, const std::string& where) {
+    std::vector<ColorKey> keys;
+    if (!list.is_array()) {
+        r.Error(where, "must be a list of [time, r, g, b, a]");
+        return keys;
+    }
+    for (const json& k : list) {
+        bool ok = k.is_array() && k.size() == 5;
+        for (size_t i = 0; ok && i < 5; ++i) ok = k[i].is_number();
+        if (!ok) {
+            r.Error(where, "each key must be [time, r, g, b, a] (skipped)");
+            continue;
+        }
+        keys.push_back({k[0].get<float>(), Color(k[1].get<float>(), k[2].get<float>(), k[3].get<float>(), k[4].get<float>())});
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const ColorKey& a, const ColorKey& b) { return a.time < b.time; });
+    return keys;
+}
 
 std::vector<Vec2Key> ReadKeys(anim::JsonReport& r, const json& list, const std::string& where) {
     std::vector<Vec2Key> keys;
@@ -67,7 +102,8 @@ void ReadClip(anim::JsonReport& r, const json& c, SkeletonData& data, const std:
         r.Error(at, "appears twice (the first is kept)");
         return;
     }
-    r.CheckKeys(c, at, {"name", "duration", "bones", "events"});
+    r.CheckKeys(c, at, {"name", "duration", "bones", "events", "tint"});
+    if (c.contains("tint")) clip.tint = ReadColorKeys(r, c["tint"], at + ": tint");
     r.Number(c, "duration", clip.duration, at);
     if (clip.duration < 0.0f) {
         r.Error(at, "negative duration taken as 0");

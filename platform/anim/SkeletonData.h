@@ -5,6 +5,7 @@
 ///     "skins": ["default", "mind_stop"],
 ///     "clips": [ { "name": "idle", "duration": 1.0,
 ///                  "bones": { "head": { "position": [[0, 0, 1], [0.5, 0, 1.2]], "scale": [[0, 1, 1]] } },
+///                  "tint": [[0, 1, 1, 1, 1], [1.0, 0.4, 0.4, 0.4, 1]],
 ///                  "events": [ { "time": 0.5, "name": "pb_action", "string": "", "audio": "sfx/splash" } ] } ] }
 /// Bone keys are [time, x, y], linear between keys and held before the first and after the last.
 /// Bones come parents first; a bone's position is in its parent's space, scaled by the parent.
@@ -44,6 +45,12 @@ struct SkeletonEvent {
     std::string audioPath;
 };
 
+/// A colour the drawn skeleton is multiplied by, from this time on (linear to the next key).
+struct ColorKey {
+    float time = 0.0f;
+    Color value = Color::White();
+};
+
 struct SkeletonClip {
     std::string name;
     /// Seconds; one pass of the clip.
@@ -51,6 +58,8 @@ struct SkeletonClip {
     std::vector<BoneTrack> bones;
     /// Sorted by time (file order among equal times).
     std::vector<SkeletonEvent> events;
+    /// "tint": [[time, r, g, b, a], ...]; empty: the clip leaves the colour alone (white).
+    std::vector<ColorKey> tint;
 };
 
 class SkeletonData {
@@ -77,5 +86,6 @@ struct ResourceLoader<SkeletonData> {
 
 /// Linear value of keys at `time` (held outside them); `fallback` when there are none.
 Vec2 SampleKeys(const std::vector<Vec2Key>& keys, float time, Vec2 fallback);
+Color SampleKeys(const std::vector<ColorKey>& keys, float time, Color fallback);
 
 }  // namespace tp

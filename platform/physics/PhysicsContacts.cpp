@@ -176,12 +176,19 @@ void PhysicsWorld::EvaluatePairs() {
         }
         bool touching = p.contacts > 0 || p.overlap;
         bool trigger = p.a->m_isTrigger || p.b->m_isTrigger;
-        if (p.reported && (!touching || trigger != p.reportedTrigger))
-            QueueNotice(static_cast<int>(pi), p.reportedTrigger ? NoticeKind::TriggerExit : NoticeKind::CollisionExit);
+        if (p.reported && (!touching || trigger != p.reportedTrigger)) {
+            NoticeKind exit = p.reportedTrigger ? NoticeKind::TriggerExit : NoticeKind::CollisionExit;
+            if (Hears(p, exit)) QueueNotice(static_cast<int>(pi), exit);
+        }
         if (touching && (!p.reported || trigger != p.reportedTrigger)) {
-            p.enterEpoch = m_noticeEpoch;
-            p.enterNotice = static_cast<uint32_t>(m_notices.size());
-            QueueNotice(static_cast<int>(pi), trigger ? NoticeKind::TriggerEnter : NoticeKind::CollisionEnter);
+            NoticeKind enter = trigger ? NoticeKind::TriggerEnter : NoticeKind::CollisionEnter;
+            if (Hears(p, enter)) {
+                p.enterEpoch = m_noticeEpoch;
+                p.enterNotice = static_cast<uint32_t>(m_notices.size());
+                QueueNotice(static_cast<int>(pi), enter);
+            } else {
+                p.enterEpoch = 0;  // no notice of it waits to be voided
+            }
             p.enterStep = m_stepCount;
         }
         p.reported = touching;
@@ -191,17 +198,13 @@ void PhysicsWorld::EvaluatePairs() {
     m_dirty.clear();
 
     // Stay notices: open pairs of awake bodies, and every pair of the overlap pass.
-    auto wants = [](const Collider2D* c) {
-        const Rigidbody2D* rb = c->m_rigidbody;
-        return HasReceivers(c->GetGameObject(), c, rb) ||
-               (rb && rb->GetGameObject() != c->GetGameObject() && HasReceivers(rb->GetGameObject(), c, rb));
-    };
     auto stay = [&](uint32_t pi) {
         Pair& p = m_pairs[pi];
         if (!p.a || !p.reported || p.enterStep == m_stepCount || p.stayStep == m_stepCount) return;
         p.stayStep = m_stepCount;
-        if (!wants(p.a) && !wants(p.b)) return;  // drops touching drops: nobody listens
-        QueueNotice(static_cast<int>(pi), p.reportedTrigger ? NoticeKind::TriggerStay : NoticeKind::CollisionStay);
+        NoticeKind kind = p.reportedTrigger ? NoticeKind::TriggerStay : NoticeKind::CollisionStay;
+        if (!Hears(p, kind)) return;  // drops touching drops: nobody listens
+        QueueNotice(static_cast<int>(pi), kind);
     };
     for (uint32_t bi : m_awake)
         for (Collider2D* c : m_bodies[bi].rb->m_colliders)
@@ -212,6 +215,29 @@ void PhysicsWorld::EvaluatePairs() {
 
 // ---------------------------------------------------------------------------------------------
 // Notices
+
+bool PhysicsWorld::Hears(Pair& p, NoticeKind kind) {
+    const int k = static_cast<int>(kind);
+    // Most pairs (drops on drops) have nobody listening: the joined masks say so without a look
+    // at the components.
+    if (p.hearsEpoch != GameObject::ContactMaskEpoch()) {
+        uint8_t m = 0;
+        for (const Collider2D* c : {p.a, p.b}) {
+            m |= c->GetGameObject()->ContactMask();
+            if (const Rigidbody2D* rb = c->m_rigidbody) m |= rb->GetGameObject()->ContactMask();
+        }
+        p.hears = m;
+        p.hearsEpoch = GameObject::ContactMaskEpoch();
+    }
+    if (!((p.hears >> k) & 1u)) return false;
+    auto side = [k](const Collider2D* c) {
+        const Rigidbody2D* rb = c->m_rigidbody;
+        const GameObject* go = c->GetGameObject();
+        return HasReceivers(go, c, rb, k) ||
+               (rb && rb->GetGameObject() != go && HasReceivers(rb->GetGameObject(), c, rb, k));
+    };
+    return side(p.a) || side(p.b);
+}
 
 void PhysicsWorld::QueueNotice(int pairIndex, NoticeKind kind) {
     const Pair& p = m_pairs[static_cast<size_t>(pairIndex)];
@@ -233,6 +259,7 @@ void PhysicsWorld::QueueNotice(int pairIndex, NoticeKind kind) {
     // An exit reaches the other side even if this side is disabled before it is delivered.
     if (kind == NoticeKind::TriggerExit || kind == NoticeKind::CollisionExit) HoldColliders(n);
     m_notices.push_back(n);
+    ++m_noticesQueued;
 }
 
 void PhysicsWorld::HoldColliders(Notice& n) {
@@ -303,7 +330,7 @@ void SendTo(GameObject* go, int kind, Collider2D* self, Rigidbody2D* rb, Collide
     size_t count = go->Components().size();
     for (size_t i = 0; i < count && i < go->Components().size(); ++i) {
         Component* c = go->Components()[i].get();
-        if (Skipped(c, self, rb, go->GetTransform())) continue;
+        if (Skipped(c, self, rb, go->GetTransform()) || !c->HearsContact(kind)) continue;
         if (!go->ActiveInHierarchy() || go->IsDestroyPending()) return;  // an earlier handler took it out
         switch (kind) {
             case 0: c->OnTriggerEnter2D(other); break;
@@ -327,14 +354,14 @@ void PhysicsWorld::Deliver(const Notice& n, bool sideA) {
     Rigidbody2D* ownRb = held ? (sideA ? held->rbA : held->rbB).Get() : self->m_rigidbody;
     Rigidbody2D* otherRb = held ? (sideA ? held->rbB : held->rbA).Get() : other->m_rigidbody;
     GameObject* rbGo = ownRb ? ownRb->GetGameObject() : nullptr;
-    if (rbGo == go || (rbGo && (rbGo->IsDestroyPending() || !HasReceivers(rbGo, self, ownRb) ||
+    int kind = static_cast<int>(n.kind);
+    if (rbGo == go || (rbGo && (rbGo->IsDestroyPending() || !HasReceivers(rbGo, self, ownRb, kind) ||
                                 !rbGo->ActiveInHierarchy())))
         rbGo = nullptr;
-    bool here = HasReceivers(go, self, ownRb) && go->ActiveInHierarchy();
-    if (!here && !rbGo) return;  // only engine components there: nothing to tell
+    bool here = HasReceivers(go, self, ownRb, kind) && go->ActiveInHierarchy();
+    if (!here && !rbGo) return;  // nobody on this side hears it: no contact points gathered
 
     Collision2D col;
-    int kind = static_cast<int>(n.kind);
     if (kind >= static_cast<int>(NoticeKind::CollisionEnter)) {
         col.collider = other;
         col.rigidbody = otherRb;

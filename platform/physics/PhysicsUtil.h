@@ -42,10 +42,16 @@ inline bool Skipped(const Component* c, const Collider2D* self, const Rigidbody2
     return c == self || c == rb || c == t || !c->IsAlive() || c->IsDestroyPending();
 }
 
-inline bool HasReceivers(const GameObject* go, const Collider2D* self, const Rigidbody2D* rb) {
+/// Whether a component of the object hears the notice `kind` (a TickFlags contact bit), or, with
+/// `kind` -1, any contact notice at all.
+inline bool HasReceivers(const GameObject* go, const Collider2D* self, const Rigidbody2D* rb, int kind = -1) {
+    const uint8_t mask = go->ContactMask();
+    if (kind < 0 ? mask == 0 : !((mask >> kind) & 1u)) return false;  // the common case: nobody hears it
     const Transform* t = go->GetTransform();
-    for (auto& c : go->Components())
-        if (!Skipped(c.get(), self, rb, t)) return true;
+    for (auto& c : go->Components()) {
+        if (Skipped(c.get(), self, rb, t)) continue;
+        if (kind < 0 ? c->HearsContactAny() : c->HearsContact(kind)) return true;
+    }
     return false;
 }
 

@@ -132,7 +132,7 @@ PhysicsWorld& PhysicsWorld::Of(World& w) {
     if (!p.m_world) {
         p.m_world = &w;
         p.m_systemId = w.AddSystem(World::Phase::FixedStep, [&p] { p.Step(); });
-        p.LoadCollisionMatrix(Resources::DataDir() + "/project.json", false);
+        p.LoadCollisionMatrix(Resources::DataFile("project.json"), false);
     }
     return p;
 }

@@ -95,6 +95,8 @@ public:
     void SyncCollider(Collider2D* c);
     b2World& B2() { return m_b2; }
     int64_t StepCount() const { return m_stepCount; }
+    /// Contact notices queued so far (only those some component overrides).
+    int64_t NoticesQueued() const { return m_noticesQueued; }
     bool PairOpen(const Collider2D* a, const Collider2D* b) const;
 
     // --- Box2D callbacks (record only) ---------------------------------------------------------
@@ -119,6 +121,8 @@ private:
         int overlapIndex = -1;    // in m_overlapPairs
         int64_t enterStep = -1, stayStep = -1;
         uint64_t enterEpoch = 0;  // the enter notice: m_notices[enterNotice] while the epoch holds
+        uint64_t hearsEpoch = 0;  // `hears` holds for this GameObject::ContactMaskEpoch
+        uint8_t hears = 0;        // contact masks of the objects on both sides, joined
         uint32_t enterNotice = 0;
         b2Vec2 enterVelA{0, 0}, enterVelB{0, 0};
     };
@@ -187,6 +191,8 @@ private:
     void SetOverlap(int index, bool on);
     void ClosePairs(Collider2D* c);
     void EvaluatePairs();
+    /// Whether a component of either side (its object or its body's) overrides this notice.
+    static bool Hears(Pair& p, NoticeKind kind);
     void QueueNotice(int pairIndex, NoticeKind kind);
     void Dispatch();
     void Deliver(const Notice& n, bool sideA);
@@ -199,6 +205,7 @@ private:
     b2World m_b2;
     uint32_t m_matrix[32];
     int64_t m_stepCount = 0;
+    int64_t m_noticesQueued = 0;
     bool m_stepping = false;
     bool m_dispatching = false;
     bool m_needNewContacts = false;

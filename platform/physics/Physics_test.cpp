@@ -11,6 +11,7 @@
 #include "platform/Template.h"
 #include "platform/World.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/EdgeCollider2D.h"
 #include "platform/physics/Physics2D.h"
@@ -109,8 +110,53 @@ protected:
     }
 };
 
+/// Hears only collision enters; everything else it leaves to the base.
+class EnterOnly : public Component {
+public:
+    int enters = 0;
+    int points = 0;
+    void OnCollisionEnter2D(const Collision2D& c) override {
+        ++enters;
+        points += c.contactCount;
+    }
+};
+
+/// Overrides a frame hook but no contact notice.
+class Deaf : public Component {
+public:
+    void Update() override {}
+};
+
 // ---------------------------------------------------------------------------------------------
 // Contact notices for each pair of body kinds
+
+TEST_F(PhysicsTest, NoticesAreQueuedOnlyForComponentsThatOverrideThem) {
+    World w;
+    GameObject* floor = w.CreateObject("Floor");
+    floor->AddComponent<BoxCollider2D>()->SetSize({20, 1});
+    floor->AddComponent<Deaf>();
+    for (int i = 0; i < 20; ++i) {
+        GameObject* d = w.CreateObject("Drop");
+        d->GetTransform()->SetPosition({-5.0f + 0.45f * static_cast<float>(i % 10), 1.0f + 0.45f * static_cast<float>(i / 10)});
+        AddBody(d, Kind::Dynamic);
+        d->AddComponent<CircleCollider2D>()->SetRadius(0.2f);
+        d->AddComponent<Deaf>();
+    }
+    PhysicsWorld& physics = PhysicsWorld::Of(w);
+    test::StepFrames(w, 60, kStep);
+    EXPECT_EQ(physics.NoticesQueued(), 0) << "drops on a floor with nobody listening";
+
+    // A listener of collision enters only: one notice per drop that lands on it, none to stay.
+    GameObject* ball = w.CreateObject("Ball");
+    ball->GetTransform()->SetPosition({6, 3});
+    AddBody(ball, Kind::Dynamic);
+    ball->AddComponent<CircleCollider2D>()->SetRadius(0.3f);
+    auto* ear = ball->AddComponent<EnterOnly>();
+    test::StepFrames(w, 60, kStep);
+    EXPECT_EQ(ear->enters, 1);
+    EXPECT_GT(ear->points, 0) << "a listener gets its contact points";
+    EXPECT_EQ(physics.NoticesQueued(), 1);
+}
 
 TEST_F(PhysicsTest, NoticesFollowTheBodyKindTable) {
     struct Case {

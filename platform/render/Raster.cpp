@@ -175,11 +175,19 @@ inline void BlendOver(uint8_t* d, uint32_t sr, uint32_t sg, uint32_t sb, uint32_
     d[3] = static_cast<uint8_t>(outA);
 }
 
-inline void Store(uint8_t* d, Color32 c) {
-    d[0] = c.r;
-    d[1] = c.g;
-    d[2] = c.b;
-    d[3] = c.a;
+/// A pixel as one word; may alias the byte rows it is written into.
+using PixelWord [[gnu::may_alias]] = uint32_t;
+
+inline PixelWord WordOf(Color32 c) {
+    PixelWord w;
+    std::memcpy(&w, &c, 4);
+    return w;
+}
+
+/// Writes `n` copies of an opaque pixel as whole words (the compiler vectorises the loop).
+inline void FillWords(uint8_t* p, int n, PixelWord w) {
+    auto* out = reinterpret_cast<PixelWord*>(p);
+    for (int i = 0; i < n; ++i) out[i] = w;
 }
 
 void RectCorners(const Rect& r, const DAffine& m, DPoint out[4]) {
@@ -230,7 +238,7 @@ void Raster::Clear(Color32 color) {
     PixelRect clip = Clip();
     if (clip.Empty()) return;
     uint8_t* first = m_target->Row(clip.y) + clip.x * 4;
-    for (int x = 0; x < clip.width; ++x) Store(first + x * 4, color);
+    FillWords(first, clip.width, WordOf(color));
     for (int y = clip.y + 1; y < clip.y + clip.height; ++y)
         std::memcpy(m_target->Row(y) + clip.x * 4, first, static_cast<size_t>(clip.width) * 4);
 }
@@ -273,13 +281,23 @@ void Raster::PaintSolidSpan(int y, int x0, int x1, Color32 c) {
     uint8_t* p = m_target->Row(y) + x0 * 4;
     const uint8_t* maskRow = VisibleMaskRow(y);
     if (c.a == 255 && !maskRow) {
-        uint32_t word;
-        std::memcpy(&word, &c, 4);
-        for (int x = x0; x < x1; ++x, p += 4) std::memcpy(p, &word, 4);
+        FillWords(p, x1 - x0, WordOf(c));
         return;
     }
     for (int x = x0; x < x1; ++x, p += 4)
         if (Visible(maskRow, x)) BlendOver(p, c.r, c.g, c.b, c.a);
+}
+
+void Raster::FillSpan(int y, int x0, int x1, Color color) {
+    Color32 c = Color32::From(color);
+    if (c.a == 0 && !m_drawingMask) return;
+    PixelRect clip = Clip();
+    if (y < clip.y || y >= clip.y + clip.height) return;
+    x0 = std::max(x0, clip.x);
+    x1 = std::min(x1, clip.x + clip.width);
+    if (x0 >= x1) return;
+    if (m_drawingMask || m_maskMode != MaskMode::None) EnsureMask();
+    PaintSolidSpan(y, x0, x1, c);
 }
 
 void Raster::PaintSolid(const std::vector<Span>& spans, Color32 c) {

@@ -77,6 +77,8 @@ public:
     /// The same with one colour per point, blended along each segment. Missing colours repeat the last one.
     void StrokePolyline(std::span<const Vec2> points, std::span<const Color> colors, float width,
                         bool closed = false, const Affine2& xf = Affine2::Identity());
+    /// Pixels x0..x1-1 of row y (rows down), blended like any fill; cut to the clip, mask applied.
+    void FillSpan(int y, int x0, int x1, Color color);
     /// A textured quad (see ImageDraw); the image may not be the raster's own target.
     void DrawImage(const Image& image, const ImageDraw& draw, const Affine2& xf = Affine2::Identity());
 

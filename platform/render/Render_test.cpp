@@ -13,6 +13,8 @@
 #include "platform/Resources.h"
 #include "platform/Template.h"
 #include "platform/World.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/SkeletonData.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -767,6 +769,72 @@ TEST_F(RenderTest, ScreenCamerasDrawByDepthInTheirViewportsThenOverlaysInOrder) 
     EXPECT_EQ(frame.GetPixel(5, 5), kWhite);    // overlays draw last
     // The top camera's view of the box (y -5..-3 under size 5 in a 100 x 100 viewport) sits at rows 80..99.
     EXPECT_EQ(frame.GetPixel(50, 90), kGreen);
+}
+
+/// Counts its draws; it paints nothing itself.
+class CountingRenderer : public Renderable {
+public:
+    int draws = 0;
+    void Draw(RenderContext&) override { ++draws; }
+};
+
+TEST_F(RenderTest, NothingUnderAnOpaqueFullViewBackgroundIsDrawn) {
+    std::shared_ptr<RenderTexture> rt;
+    Camera* cam = TextureCamera(rt);  // shows world -5..5 on both axes
+    auto* under = W().CreateObject("under")->AddComponent<CountingRenderer>();
+    under->SetSortingOrder(-20);
+    Box({0, 0}, {4, 4}, Color(0, 1, 0), -15);  // hidden by the background
+    SpriteRenderer* background = Box({0, 0}, {10, 10}, Color(1, 0, 0), -10);
+    auto* over = W().CreateObject("over")->AddComponent<CountingRenderer>();
+    Box({1, 1}, {2, 2}, Color(0, 0, 1), 5);
+    cam->Render();
+    EXPECT_EQ(under->draws, 0);
+    EXPECT_EQ(over->draws, 1);
+    ExpectPixels(rt->ReadPixels(), [](int x, int y) { return (x >= 50 && x < 70 && y >= 30 && y < 50) ? kBlue : kRed; },
+                 "background and what is over it");
+
+    // Not a cover: a background that leaves the edge pixels' centres out, a see-through one, a turned one.
+    struct Case {
+        const char* what;
+        Vec2 size;
+        float alpha;
+        float rotation;
+    } cases[] = {{"a pixel short at each side", {9.8f, 10}, 1, 0}, {"see-through", {10, 10}, 0.99f, 0}, {"turned", {20, 20}, 1, 10}};
+    for (const Case& c : cases) {
+        background->SetSize(c.size);
+        background->SetColor(Color(1, 0, 0, c.alpha));
+        background->GetTransform()->SetRotation(c.rotation);
+        cam->Render();
+        EXPECT_EQ(under->draws, 1) << c.what;
+        under->draws = 0;
+        EXPECT_EQ(rt->ReadPixels().GetPixel(0, 99) == kRed, c.rotation != 0) << c.what << ": the edge shows what is under";
+    }
+}
+
+TEST_F(RenderTest, ASkeletonOnTheSpritesObjectMovesScalesAndTintsWhatItDraws) {
+    std::shared_ptr<RenderTexture> rt;
+    Camera* cam = TextureCamera(rt);
+    SpriteRenderer* sprite = Box({0, 0}, {2, 2}, Color(1, 1, 1));
+    auto* skeleton = sprite->GetGameObject()->AddComponent<SkeletonAnimation>();
+    skeleton->SetSkeletonData(SkeletonData::FromJson(R"({
+        "bones": [{"name": "root"}, {"name": "body", "parent": "root"}],
+        "clips": [{"name": "squash", "duration": 1.0,
+                   "bones": {"body": {"position": [[0, 1, 0]], "scale": [[0, 2, 0.5]]}},
+                   "tint": [[0, 1, 0, 0, 1]]},
+                  {"name": "gone", "duration": 1.0, "bones": {"body": {"scale": [[0, 0, 0]]}}}]})", "test"));
+    skeleton->SetAnimation("squash", true);
+    skeleton->Advance(0.1f);
+    cam->Render();
+    // The 2 x 2 square moved 1 unit right, drawn 4 wide and 1 high, red: world x -1..3, y -0.5..0.5.
+    ExpectPixels(rt->ReadPixels(), [](int x, int y) { return (x >= 40 && x < 80 && y >= 45 && y < 55) ? kRed : kBackground; },
+                 "squashed, moved and tinted");
+    skeleton->SetAnimation("gone", true);
+    skeleton->Advance(0.1f);
+    cam->Render();
+    EXPECT_EQ(rt->CountPixels(kBackground), 100 * 100) << "a clip of no size hides the sprite";
+    skeleton->ClearTracks();
+    cam->Render();
+    EXPECT_EQ(rt->CountPixels(kBackground), 100 * 100) << "cleared tracks keep the last pose";
 }
 
 TEST_F(RenderTest, ScreenshotIsAPngOfTheScreenSize) {

@@ -14,6 +14,7 @@ namespace tp {
 
 class Camera;
 class Raster;
+struct PixelRect;
 class Renderer;
 class Transform;
 class FieldReader;
@@ -40,6 +41,8 @@ struct RenderContext {
     Affine2 worldToPixel;
     /// Target pixels per world unit (the same on both axes).
     float pixelsPerUnit = 1.0f;
+    /// Different for every camera draw: renderers that draw a whole group at once draw it once per pass.
+    uint64_t pass = 0;
 };
 
 /// The full pose of a transform as a matrix (exact for rotated and scaled parents).
@@ -63,6 +66,13 @@ public:
     /// Draws into a camera's target. Called only while the object is active, the component
     /// enabled and the object's layer in the camera's culling mask; the mask mode is already set.
     virtual void Draw(RenderContext& ctx) = 0;
+    /// True when this draw alone paints every pixel of `pixels` (the camera's viewport, rows down)
+    /// opaquely, so that nothing drawn before it there can show; cameras then start from it.
+    virtual bool CoversOpaque(const RenderContext& ctx, const PixelRect& pixels) const {
+        (void)ctx;
+        (void)pixels;
+        return false;
+    }
 
     /// Reads "sortingLayer", "sortingOrder" and "maskInteraction" ("None", "VisibleInsideMask",
     /// "VisibleOutsideMask"); subclasses call it from their own Fields.

@@ -78,8 +78,22 @@ void Renderer::DrawScreen() {
     EnsureSize(m_screen, w, h);
     Raster raster(m_screen);
     m_screenRaster = &raster;
-    raster.Clear(Color32{0, 0, 0, 255});  // what no camera covers is black
-    for (Camera* c : ActiveCameras())
+    std::vector<Camera*> cams = ActiveCameras();
+    // What no camera covers is black; a first screen camera that clears the whole screen covers it all.
+    Camera* firstScreen = nullptr;
+    for (Camera* c : cams)
+        if (!c->TargetTexture()) {
+            firstScreen = c;
+            break;
+        }
+    bool screenCovered = false;
+    if (firstScreen && firstScreen->ClearFlags() == CameraClearFlags::SolidColor &&
+        firstScreen->OrthographicSize() > 0.0f) {
+        PixelRect vp = firstScreen->ScreenPixelRect();
+        screenCovered = vp.x <= 0 && vp.y <= 0 && vp.x + vp.width >= w && vp.y + vp.height >= h;
+    }
+    if (!screenCovered) raster.Clear(Color32{0, 0, 0, 255});
+    for (Camera* c : cams)
         if (!c->TargetTexture()) RenderCamera(*c, true);
     if (auto* hooks = m_world ? m_world->FindExtension<RenderHooks>() : nullptr) {
         auto passes = hooks->overlays;  // a pass may add or remove passes
@@ -144,10 +158,12 @@ void Renderer::DrawCamera(Camera& camera, Image& target, Raster* shared) {
     Raster& r = shared ? *shared : *own;
 
     const PixelRect vp = camera.ScreenPixelRect();  // y up
+    const PixelRect rows = PixelRect{vp.x, target.Height() - vp.y - vp.height, vp.width, vp.height}.Intersect(
+        {0, 0, target.Width(), target.Height()});
     r.SetMaskMode(MaskMode::None);
-    r.SetClip({vp.x, target.Height() - vp.y - vp.height, vp.width, vp.height});
-    if (camera.ClearFlags() == CameraClearFlags::SolidColor) r.Clear(camera.BackgroundColor());
+    r.SetClip(rows);
     if (vp.Empty() || !(camera.OrthographicSize() > 0.0f)) {
+        if (camera.ClearFlags() == CameraClearFlags::SolidColor) r.Clear(camera.BackgroundColor());
         r.ResetClip();
         return;
     }
@@ -167,12 +183,24 @@ void Renderer::DrawCamera(Camera& camera, Image& target, Raster* shared) {
     for (SpriteMask* m : m_masks)
         if (m->IsActiveAndEnabled() && camera.SeesLayer(m->GetGameObject()->Layer())) masks.push_back(m);
 
-    RenderContext ctx{r, camera, camera.WorldToPixelMatrix(), camera.PixelsPerUnit()};
+    RenderContext ctx{r, camera, camera.WorldToPixelMatrix(), camera.PixelsPerUnit(), ++m_passes};
+    // Nothing under the last opaque cover of the whole viewport (a background) can show: neither
+    // the clear nor the draws before it are done.
+    size_t first = 0;
+    for (size_t i = items.size(); i-- > 0;)
+        if (items[i].r->MaskInteraction() == SpriteMaskInteraction::None && items[i].r->CoversOpaque(ctx, rows)) {
+            first = i;
+            break;
+        }
+    bool covered = !items.empty() && items[first].r->MaskInteraction() == SpriteMaskInteraction::None &&
+                   items[first].r->CoversOpaque(ctx, rows);
+    if (!covered && camera.ClearFlags() == CameraClearFlags::SolidColor) r.Clear(camera.BackgroundColor());
     // The mask layer holds the masks that apply to the last masked renderer; rebuilt only when the
     // set changes (usually once per camera).
     std::vector<SpriteMask*> stencil, applicable;
     bool stencilBuilt = false;
-    for (const Item& it : items) {
+    for (size_t index = first; index < items.size(); ++index) {
+        const Item& it = items[index];
         SpriteMaskInteraction mi = it.r->MaskInteraction();
         if (mi == SpriteMaskInteraction::None) {
             r.SetMaskMode(MaskMode::None);

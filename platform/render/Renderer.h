@@ -85,6 +85,7 @@ private:
     std::vector<Camera*> m_rendering;  // cameras inside a render (no re-entry)
     bool m_drawScreen = false;
     int64_t m_framesRendered = 0;
+    uint64_t m_passes = 0;
 };
 
 }  // namespace tp

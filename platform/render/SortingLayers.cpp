@@ -26,7 +26,7 @@ void EnsureProjectRead() {
     State& s = S();
     if (s.projectTried) return;
     s.projectTried = true;
-    std::string file = Resources::DataDir() + "/project.json";
+    std::string file = Resources::DataFile("project.json");
     SortingLayers::LoadProjectFile(file, true);
 }
 }  // namespace

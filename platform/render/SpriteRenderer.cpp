@@ -5,8 +5,10 @@
 
 #include "platform/ComponentRegistry.h"
 #include "platform/Fields.h"
+#include "platform/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Font.h"
+#include "platform/render/Image.h"
 #include "platform/render/Raster.h"
 #include "platform/render/Sprite.h"
 
@@ -87,13 +89,35 @@ Rect SpriteRenderer::Bounds() const {
 
 void SpriteRenderer::Draw(RenderContext& ctx) {
     Affine2 m = ctx.worldToPixel * WorldMatrix(GetTransform());
-    if (m_color.a > 0) DrawSpriteOrShape(ctx.raster, m, m_sprite.get(), m_shape, m_size, m_color, m_flipX, m_flipY);
+    Color color = m_color;
+    float labelAlpha = 1.0f;
+    for (auto& c : GetGameObject()->Components())
+        if (auto* pose = dynamic_cast<const SpritePoseSource*>(c.get())) {
+            m = m * pose->DrawPose();
+            Color t = pose->DrawTint();
+            color = Color(color.r * t.r, color.g * t.g, color.b * t.b, color.a * t.a);
+            labelAlpha = t.a;
+            break;
+        }
+    if (color.a > 0) DrawSpriteOrShape(ctx.raster, m, m_sprite.get(), m_shape, m_size, color, m_flipX, m_flipY);
     if (!m_label.empty()) {
         Rect r = LocalBounds();
         Color c = m_labelColor;
-        c.a *= m_color.a;  // fading the renderer fades its label
+        c.a *= m_color.a * labelAlpha;  // fading the renderer fades its label
         DrawLabel(ctx.raster, m, r.Center(), m_label, m_labelSize, c);
     }
+}
+
+bool SpriteRenderer::CoversOpaque(const RenderContext& ctx, const PixelRect& pixels) const {
+    if (m_sprite || m_shape != SpriteShape::Rect || Color32::From(m_color).a != 255 || pixels.Empty()) return false;
+    Affine2 m = ctx.worldToPixel * WorldMatrix(GetTransform());
+    if (m.b != 0 || m.c != 0) return false;
+    Rect r = DrawRect(nullptr, m_size);
+    Vec2 a = m.Apply({r.x, r.y}), b = m.Apply({r.xMax(), r.yMax()});
+    // The rasteriser covers a pixel whose centre lies inside: the corner pixels' centres must.
+    float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x), y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+    return x0 <= pixels.x + 0.5f && x1 > pixels.x + pixels.width - 0.5f && y0 <= pixels.y + 0.5f &&
+           y1 > pixels.y + pixels.height - 0.5f;
 }
 
 void SpriteRenderer::Fields(FieldReader& f) {

@@ -12,6 +12,15 @@ namespace tp {
 
 class Sprite;
 
+/// Something on a sprite's object that moves and tints the drawn sprite (the skeletal stand-in
+/// draws its clips this way): a pose in the object's local units and a colour multiplier.
+class SpritePoseSource {
+public:
+    virtual ~SpritePoseSource() = default;
+    virtual Affine2 DrawPose() const = 0;
+    virtual Color DrawTint() const = 0;
+};
+
 /// Draws a sprite, or a solid shape when `sprite` is null, in a shape space whose origin is the
 /// object's pivot; shared by sprite renderers and sprite masks. `size` (0, 0) means the sprite's own.
 void DrawSpriteOrShape(Raster& raster, const Affine2& localToPixel, const Sprite* sprite, SpriteShape shape,
@@ -49,6 +58,8 @@ public:
     Rect Bounds() const;
 
     void Draw(RenderContext& ctx) override;
+    /// A solid, fully opaque, unrotated rectangle that spans the pixels (a scene's background).
+    bool CoversOpaque(const RenderContext& ctx, const PixelRect& pixels) const override;
     /// "sprite", "color", "flipX", "flipY", "size", "shape" ("Rect" / "Circle"), "label",
     /// "labelColor", "labelSize", and the sorting fields.
     void Fields(FieldReader& f) override;

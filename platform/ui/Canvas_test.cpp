@@ -303,6 +303,33 @@ TEST_F(UiTest, LayoutLeavesMovedChildrenAloneUntilSomethingChanges) {
     EXPECT_NEAR(a->AnchoredPosition().y, -60, kEps) << "a changed size lays out again";
 }
 
+TEST_F(UiTest, LayoutVisitsItsControllersOnlyAndForgetsDestroyedOnes) {
+    RectTransform* canvas = MakeCanvas("canvas");
+    RectTransform* panel = Box(canvas, "panel", {}, {300, 600});
+    for (int i = 0; i < 200; ++i) Box(canvas, "plain", {}, {10, 10});  // components that are no controllers
+    size_t before = ui::LayoutControllerCount(*World::Current());
+    auto* group = panel->GetGameObject()->AddComponent<ui::VerticalLayoutGroup>();
+    EXPECT_EQ(ui::LayoutControllerCount(*World::Current()), before + 1);
+    RectTransform* a = Box(panel, "a", {}, {10, 10});
+    a->GetGameObject()->AddComponent<ui::LayoutElement>()->preferredHeight = 100;
+    Frame();
+    EXPECT_NEAR(a->GetRect().height, 100, kEps) << "a registered controller runs";
+
+    // An inactive panel's controller waits; an active one again lays out.
+    panel->GetGameObject()->SetActive(false);
+    a->GetGameObject()->GetComponent<ui::LayoutElement>()->preferredHeight = 50;
+    Frame();
+    EXPECT_NEAR(a->GetRect().height, 100, kEps);
+    panel->GetGameObject()->SetActive(true);
+    Frame();
+    EXPECT_NEAR(a->GetRect().height, 50, kEps);
+
+    World::Current()->Destroy(group);
+    Frame();
+    EXPECT_EQ(ui::LayoutControllerCount(*World::Current()), before);
+    Frame();  // nothing left to run: no dangling controller
+}
+
 // --- Event routing ------------------------------------------------------------------------------
 
 struct Recorder : Component,

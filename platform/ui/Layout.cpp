@@ -30,6 +30,28 @@ void LayoutElement::Fields(FieldReader& f) {
 
 namespace {
 
+/// The controllers of one world, in creation order.
+struct LayoutRegistry : World::ExtensionBase {
+    std::vector<ILayoutController*> controllers;
+};
+
+}  // namespace
+
+ILayoutController::ILayoutController() : m_layoutWorld(World::Current()) {
+    if (m_layoutWorld) m_layoutWorld->Extension<LayoutRegistry>().controllers.push_back(this);
+}
+
+ILayoutController::~ILayoutController() {
+    // The world's objects die before its extensions: the registry is still there.
+    if (!m_layoutWorld) return;
+    if (auto* reg = m_layoutWorld->FindExtension<LayoutRegistry>()) {
+        auto& list = reg->controllers;
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    }
+}
+
+namespace {
+
 LayoutElement* ElementOf(const RectTransform* rt) {
     for (LayoutElement* e : rt->GetGameObject()->GetComponents<LayoutElement>())
         if (e->Enabled()) return e;
@@ -348,6 +370,20 @@ void ForceRebuildLayoutImmediate(RectTransform* rect) {
 
 }  // namespace LayoutRebuilder
 
-void RunLayouts(World& world) { RunControllers(world.FindObjectsOfType<ILayoutController>()); }
+void RunLayouts(World& world) {
+    auto* reg = world.FindExtension<LayoutRegistry>();
+    if (!reg || reg->controllers.empty()) return;
+    std::vector<ILayoutController*> active;
+    for (ILayoutController* c : reg->controllers) {
+        auto* comp = dynamic_cast<Component*>(c);
+        if (comp && comp->GetGameObject() && comp->GetGameObject()->ActiveInHierarchy()) active.push_back(c);
+    }
+    RunControllers(std::move(active));
+}
+
+size_t LayoutControllerCount(World& world) {
+    auto* reg = world.FindExtension<LayoutRegistry>();
+    return reg ? reg->controllers.size() : 0;
+}
 
 }  // namespace tp::ui

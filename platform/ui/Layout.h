@@ -18,12 +18,20 @@ class World;
 
 namespace ui {
 
-/// A component that sets the sizes or positions of rectangles.
+/// A component that sets the sizes or positions of rectangles. Every controller enters its
+/// world's list of controllers when it is made and leaves it when it goes, so that the frame's
+/// layout step visits only controllers (not every component of the world).
 class ILayoutController {
 public:
-    virtual ~ILayoutController() = default;
+    ILayoutController();
+    virtual ~ILayoutController();
+    ILayoutController(const ILayoutController&) = delete;
+    ILayoutController& operator=(const ILayoutController&) = delete;
     virtual void SetLayoutHorizontal() = 0;
     virtual void SetLayoutVertical() = 0;
+
+private:
+    World* m_layoutWorld = nullptr;
 };
 
 /// A controller that sizes its own rectangle (runs before the other controllers of its object).
@@ -113,8 +121,11 @@ void ForceRebuildLayoutImmediate(RectTransform* rect);
 void MarkLayoutForRebuild(RectTransform* rect);
 }  // namespace LayoutRebuilder
 
-/// Runs the layout controllers of the world's active objects (the interface's frame step).
+/// Runs the layout controllers of the world's active objects (the interface's frame step); a
+/// world without controllers costs nothing, and a controller runs only when its inputs changed.
 void RunLayouts(World& world);
+/// How many layout controllers `world` holds (enabled or not).
+size_t LayoutControllerCount(World& world);
 
 }  // namespace ui
 }  // namespace tp

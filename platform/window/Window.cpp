@@ -52,6 +52,7 @@ void Window::Close() {
     m_renderer = nullptr;
     m_window = nullptr;
     m_textureW = m_textureH = 0;
+    m_pixelW = m_pixelH = 0;
     m_pointerDown = false;
     if (m_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     m_videoStarted = false;
@@ -67,10 +68,17 @@ void Window::UpdateSize() {
     // Input arrives in window coordinates; the picture is drawn in output pixels. Map through the
     // window size and let SDL's renderer scale for high-DPI outputs.
     SDL_GetWindowSize(m_window, &m_windowW, &m_windowH);
+    int ow = m_windowW, oh = m_windowH;
     if (m_renderer) {
-        int ow = 0, oh = 0;
         if (SDL_GetRendererOutputSize(m_renderer, &ow, &oh) == 0 && m_windowW > 0 && m_windowH > 0)
             SDL_RenderSetScale(m_renderer, static_cast<float>(ow) / m_windowW, static_cast<float>(oh) / m_windowH);
+        else
+            ow = m_windowW, oh = m_windowH;
+    }
+    if (ow != m_pixelW || oh != m_pixelH) {
+        m_pixelW = ow;
+        m_pixelH = oh;
+        if (onResize && ow > 0 && oh > 0) onResize(ow, oh);
     }
 }
 

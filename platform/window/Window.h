@@ -5,7 +5,8 @@
 /// Android back key) is the back key; closing the window asks to quit. Main thread only.
 ///
 /// A frame of the desktop loop: `window.PumpEvents(); world.Step(dt); window.Present(renderer.Frame());`
-/// with `Renderer::SetDrawScreenEveryFrame(true)` while the window is open.
+/// with `Renderer::SetDrawScreenEveryFrame(true)` while the window is open. Drawing at the
+/// window's pixel size (onResize) shows the picture 1:1, without scaling.
 #include <functional>
 #include <string>
 
@@ -68,6 +69,10 @@ public:
     Rect ViewRect() const;
     int WindowWidth() const { return m_windowW; }
     int WindowHeight() const { return m_windowH; }
+    /// The window's drawable size in output pixels (larger than the window on high-DPI screens):
+    /// the size to draw at for a sharp picture shown 1:1.
+    int PixelWidth() const { return m_pixelW; }
+    int PixelHeight() const { return m_pixelH; }
 
     /// Touch events: id (0 for the mouse), a PointerPhase value and the logical screen position.
     std::function<void(int id, int phase, Vec2 screenPos)> onPointer;
@@ -79,6 +84,8 @@ public:
     std::function<void(int key, bool down)> onKey;
     /// The window lost (false) or regained (true) the focus: the application's pause.
     std::function<void(bool focused)> onFocus;
+    /// The drawable size changed (output pixels), also once when the window opens.
+    std::function<void(int pixelWidth, int pixelHeight)> onResize;
 
 private:
     void UpdateSize();
@@ -88,6 +95,7 @@ private:
     SDL_Texture* m_texture = nullptr;
     int m_textureW = 0, m_textureH = 0;
     int m_windowW = 0, m_windowH = 0;
+    int m_pixelW = 0, m_pixelH = 0;
     int m_logicalW = 1080, m_logicalH = 1920;
     bool m_pointerDown = false;
     bool m_videoStarted = false;

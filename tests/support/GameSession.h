@@ -1,6 +1,7 @@
 #pragma once
 /// The shipped game booted from "preloader" over the real data folder with an empty save, played
 /// with touches as a player would. Header-only: the engine's own tests link no game library.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +10,8 @@
 
 #include "core/GameManager.h"
 #include "core/UserProgress.h"
+#include "core/levels/ChapterListSettings.h"
+#include "core/levels/LevelDescListSettings.h"
 #include "core/levels/LevelProcessorBase.h"
 #include "platform/Application.h"
 #include "platform/Layers.h"
@@ -22,27 +25,40 @@
 
 namespace tp::test {
 
+/// The index of the first level of the chapter list whose first stage plays `scene`, and the
+/// number of levels, read from the data folder set in Resources; -1 when no level plays it.
+inline int LevelIndexOfScene(const std::string& scene, int* levelCount = nullptr) {
+    auto chapters = Resources::Load<ChapterListSettings>("chapterlistsettings");
+    auto descs = Resources::Load<LevelDescListSettings>("leveldesclistsettings");
+    if (levelCount) *levelCount = chapters ? chapters->GetGameLevelsCount() : 0;
+    if (!chapters || !descs) return -1;
+    for (int i = 0; i < chapters->GetGameLevelsCount(); ++i) {
+        const auto* desc = descs->GetLevel(chapters->GetLevel(i)->Name);
+        if (desc && !desc->Stages.empty() && desc->Stages.front().SceneName == scene) return i;
+    }
+    return -1;
+}
+
 class GameSession {
 public:
-    /// A first launch when `startLevel` < 0; else a player who has won every level before
-    /// `startLevel` of a list of `levelCount` levels and stands at it.
-    explicit GameSession(int startLevel = -1, int levelCount = 0) {
-        Preferences::DeleteAll();
-        Input::Reset();
-        Resources::SetDataDir(GameDataDir());
-        Layers::LoadProjectFile(GameDataDir() + "/project.json");
-        Resources::SetPersistentDir(m_save.Path());
-        Resources::ClearCache();
-        if (startLevel >= 0) {
-            UserProgress up;
-            up.Setup(levelCount);
-            for (int i = 0; i < startLevel; ++i) up.SetLevelState(i, UserProgress::eLevelState::Passed);
-            up.SetLevelState(startLevel, UserProgress::eLevelState::Opened);
-            up.SetLevelCurrent(startLevel);
-            up.SetVersion(Application::Version());  // else the first boot resets the progress
+    /// A first launch of the game over `dataDir` when `startScene` is empty; else a player who
+    /// has won every level before the first level that plays `startScene`, and stands at it.
+    explicit GameSession(const std::string& startScene = "", const std::string& dataDir = GameDataDir()) {
+        Prepare(dataDir);
+        if (!startScene.empty()) {
+            int levelCount = 0;
+            int startLevel = LevelIndexOfScene(startScene, &levelCount);
+            EXPECT_GE(startLevel, 0) << "no level of the chapter list plays " << startScene;
+            StandAt(std::max(startLevel, 0), levelCount);
         }
-        m_world = std::make_unique<World>();
-        m_booted = m_world->LoadSceneNow("preloader");
+        Boot();
+    }
+    /// A player who has won every level before `startLevel` of a list of `levelCount` levels
+    /// (find the index by name in the chapter list) and stands at it.
+    GameSession(int startLevel, int levelCount, const std::string& dataDir = GameDataDir()) {
+        Prepare(dataDir);
+        if (startLevel >= 0) StandAt(startLevel, levelCount);
+        Boot();
     }
     ~GameSession() {
         m_world.reset();
@@ -53,6 +69,8 @@ public:
     GameSession& operator=(const GameSession&) = delete;
 
     bool Booted() const { return m_booted; }
+    /// The level the session started at (its index in the chapter list).
+    int StartLevel() const { return m_startLevel; }
     World& GetWorld() { return *m_world; }
     GameManager* Gm() { return GameManager::Instance(); }
     const TempDir& Save() const { return m_save; }
@@ -109,10 +127,33 @@ public:
     void Seconds(double s) { StepSeconds(*m_world, s, kFrame); }
 
 private:
+    void Prepare(const std::string& dataDir) {
+        Preferences::DeleteAll();
+        Input::Reset();
+        Resources::SetDataDir(dataDir);
+        Layers::LoadProjectFile(Resources::DataFile("project.json"));
+        Resources::SetPersistentDir(m_save.Path());
+        Resources::ClearCache();
+    }
+    void StandAt(int startLevel, int levelCount) {
+        m_startLevel = startLevel;
+        UserProgress up;
+        up.Setup(levelCount);
+        for (int i = 0; i < startLevel; ++i) up.SetLevelState(i, UserProgress::eLevelState::Passed);
+        up.SetLevelState(startLevel, UserProgress::eLevelState::Opened);
+        up.SetLevelCurrent(startLevel);
+        up.SetVersion(Application::Version());  // else the first boot resets the progress
+    }
+    void Boot() {
+        m_world = std::make_unique<World>();
+        m_booted = m_world->LoadSceneNow("preloader");
+    }
+
     static constexpr double kFrame = 1.0 / 60.0;
     TempDir m_save;
     std::unique_ptr<World> m_world;
     bool m_booted = false;
+    int m_startLevel = 0;
     uint64_t m_lastProcessor = 0;
 };
 

@@ -37,6 +37,8 @@ std::string GameDataDir() {
     return TP_SOURCE_DIR "/data";
 }
 
+std::string TestGameDataDir() { return TestDataDir() + "/game"; }
+
 void StepFrames(World& w, int frames, double dt) {
     for (int i = 0; i < frames; ++i) w.Step(dt);
 }

@@ -26,6 +26,8 @@ private:
 std::string TestDataDir();
 /// The game's "data" folder.
 std::string GameDataDir();
+/// The test game's data folder ("tests/data/game"): the test chapters over the shipped data.
+std::string TestGameDataDir();
 
 /// Runs `frames` frames of `dt` seconds.
 void StepFrames(World& w, int frames, double dt = 1.0 / 60.0);

@@ -1,4 +1,4 @@
-#include "core/levels/LevelProcessorScripted.h"
+#include "tests/levels/LevelProcessorScripted.h"
 
 #include "core/levels/LevelUserHandlerBase.h"
 #include "platform/ComponentRegistry.h"
