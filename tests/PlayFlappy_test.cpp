@@ -216,8 +216,11 @@ TEST_F(FlappyChapter, ThePixelLevelComesFromTheNumberBeforeTheFirstSemicolon) {
         p->StartLevel(p->GetLevelSettings());
         ASSERT_TRUE(p->CurrentSettings());
         EXPECT_EQ(p->CurrentSettings()->IsContinuous, c.continuous);
-        if (c.error) EXPECT_TRUE(log.Contains(LogLevel::Error, c.error)) << log.Joined();
-        else EXPECT_FALSE(log.Contains(LogLevel::Error, "")) << log.Joined();
+        if (c.error) {
+            EXPECT_TRUE(log.Contains(LogLevel::Error, c.error)) << log.Joined();
+        } else {
+            EXPECT_FALSE(log.Contains(LogLevel::Error, "")) << log.Joined();
+        }
         game->Gm()->CurrentLevelInfo->LevelDesc = shipped;
     }
 }

@@ -22,6 +22,14 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
+/// A solid contact with `other`, as the physics reports it.
+Collision2D Touch(Collider2D* other) {
+    Collision2D c;
+    c.collider = other;
+    c.gameObject = other->GetGameObject();
+    return c;
+}
+
 GameObject* Make(World& w, const std::string& json) {
     auto t = Template::FromText(json, "fixture");
     EXPECT_TRUE(t);
@@ -112,9 +120,11 @@ TEST_F(FlappyPipes, PairsArePlacedOneUnitBeyondTheRightEdgeAtARandomHeightAndReu
     EXPECT_FALSE(spawner->IsReleasing());
     spawner->Restart();
     world.Step(kFrame);
-    for (size_t i = 0; i < at.size(); ++i)
-        if (spawner->Pipes()[i]->GetGameObject()->ActiveSelf())
+    for (size_t i = 0; i < at.size(); ++i) {
+        if (spawner->Pipes()[i]->GetGameObject()->ActiveSelf()) {
             EXPECT_LT(spawner->Pipes()[i]->GetTransform()->Position().x, at[i].x) << "the halted pipes move on";
+        }
+    }
 }
 
 TEST(FlappyState, ResetBringsTheSlowestStartBack) {
@@ -169,7 +179,7 @@ TEST_F(FlappyHero, TheFirstPressStartsTheFlightAndJumpsAndPressesWhileDeadAreIgn
     EXPECT_TRUE(body->IsKinematic()) << "it hangs still until the first press";
     EXPECT_FLOAT_EQ(fish->GetTransform()->Position().y, 1.0f);
     fish->OnTriggerExit2D(gap);
-    fish->OnCollisionEnter2D(Collision2D{pipe, nullptr, pipe->GetGameObject()});
+    fish->OnCollisionEnter2D(Touch(pipe));
     EXPECT_TRUE(counts.empty());
     EXPECT_EQ(overs, 0) << "nothing counts and nothing kills before the flight";
 
@@ -188,7 +198,7 @@ TEST_F(FlappyHero, TheFirstPressStartsTheFlightAndJumpsAndPressesWhileDeadAreIgn
     fish->OnTriggerEnter2D(gap);
     EXPECT_EQ(counts, std::vector<int>{1}) << "a gap counts on leaving it and never kills";
     EXPECT_EQ(overs, 0);
-    fish->OnCollisionEnter2D(Collision2D{pipe, nullptr, pipe->GetGameObject()});
+    fish->OnCollisionEnter2D(Touch(pipe));
     EXPECT_EQ(overs, 1);
     EXPECT_TRUE(fish->IsDead());
     EXPECT_EQ(fish->LastPosition(), fish->GetTransform()->Position());

@@ -23,6 +23,14 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
+/// A solid contact with `other`, as the physics reports it.
+Collision2D Touch(Collider2D* other) {
+    Collision2D c;
+    c.collider = other;
+    c.gameObject = other->GetGameObject();
+    return c;
+}
+
 GameObject* Make(World& w, const std::string& json) {
     auto t = Template::FromText(json, "fixture");
     EXPECT_TRUE(t);
@@ -98,7 +106,9 @@ TEST_F(Fish, AJumpIsOneStepOfForceFromRestAndTheFloorBouncesTwiceAsHigh) {
         fish->GetTransform()->SetRotation(-20.0f);
         body->SetVelocity({0.0f, c.before});
         c.act(*fish);
-        if (c.after > c.before) EXPECT_FLOAT_EQ(fish->GetTransform()->Rotation(), 30.0f) << "the nose goes up";
+        if (c.after > c.before) {
+            EXPECT_FLOAT_EQ(fish->GetTransform()->Rotation(), 30.0f) << "the nose goes up";
+        }
         world.Step(0.02);
         EXPECT_NEAR(body->Velocity().y, c.after, 1e-3f);
     }
@@ -155,7 +165,7 @@ TEST_F(Fish, ThreeHitPointsSendTheFishHomeTwiceAndTheThirdHitKills) {
     test::StepSeconds(world, 0.3);
     for (int left : {2, 1}) {
         SCOPED_TRACE(left);
-        fish->OnCollisionEnter2D(Collision2D{pipe, nullptr, pipe->GetGameObject()});
+        fish->OnCollisionEnter2D(Touch(pipe));
         EXPECT_EQ(health->Current(), left);
         EXPECT_EQ(row->ShownCount(), left) << "the row hides one point per hit";
         EXPECT_TRUE(fish->IgnoresCollisions());
