@@ -174,7 +174,12 @@ void ABTestManager::LoadFromFirebase() {
     std::string fbKey = std::string("fb_") + remoteKey;
     if (sdk::FirebaseRemoteConfig* rc = sdk::FirebaseRemoteConfig::DefaultInstance()) {
         std::string value = rc->GetString(remoteKey);
-        Log::Info(std::string("FIREBASE: ABTest value for key ") + remoteKey + " is " + value);
+        // Appended in place: GCC 12 reports a false out-of-bounds copy for `std::string(...) + ...` here.
+        std::string line = "FIREBASE: ABTest value for key ";
+        line += remoteKey;
+        line += " is ";
+        line += value;
+        Log::Info(line);
         currentGroup = value.empty() ? "0" : value;
         Preferences::SetString(fbKey, currentGroup);
     } else {

@@ -94,6 +94,10 @@ int RunGame(const Options& o) {
 
     std::optional<InputScriptRunner> script;
     if (!o.inputFile.empty()) {
+        if (fs::is_directory(o.inputFile, ec)) {
+            std::fprintf(stderr, "tidepin: the input script %s is a folder, not a file\n", o.inputFile.c_str());
+            return 2;
+        }
         auto text = Resources::ReadFile(o.inputFile);
         if (!text) {
             std::fprintf(stderr, "tidepin: cannot read the input script %s\n", o.inputFile.c_str());
@@ -156,6 +160,8 @@ int RunGame(const Options& o) {
         AudioDevice::OpenReal();
     }
     if (!world.LoadSceneNow("preloader")) {
+        std::fprintf(stderr, "tidepin: the boot scene %s/scenes/preloader.json cannot be loaded (see the log)\n",
+                     dataDir.c_str());
         Preferences::Close();
         return 1;
     }
@@ -199,6 +205,7 @@ int RunGame(const Options& o) {
         }
     }
     int failures = script ? script->Failures() : 0;
+    std::string fatal = Application::QuitError();
     Log::Info("TIDEPIN: stopped after " + std::to_string(world.GetClock().frameCount) + " frames");
     if (!headless) {
         // What a player's machine paid for the run: frames per second and the game thread's share of a core.
@@ -215,6 +222,10 @@ int RunGame(const Options& o) {
     Preferences::Close();
     AudioDevice::Close();
     window.Close();
+    if (!fatal.empty()) {
+        std::fprintf(stderr, "tidepin: %s\n", fatal.c_str());
+        return 1;
+    }
     return failures > 0 ? 3 : 0;
 }
 

@@ -1,7 +1,11 @@
 #include "app/Options.h"
 
+#include <cctype>
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace tp {
 
@@ -28,16 +32,35 @@ const char* UsageText() {
 }
 
 namespace {
-bool ToLong(const char* s, long& out) {
+// Whole numbers only, without overflow; `min`..`max` inclusive.
+bool ToLong(const char* s, long min, long max, long& out) {
     char* end = nullptr;
+    errno = 0;
     out = std::strtol(s, &end, 10);
-    return end && *end == '\0' && end != s;
+    return errno == 0 && end && *end == '\0' && end != s && out >= min && out <= max;
 }
-bool ToDouble(const char* s, double& out) {
+// Finite numbers only ("nan", "inf" and overflows are refused); `min`..`max` inclusive.
+bool ToDouble(const char* s, double min, double max, double& out) {
     char* end = nullptr;
+    errno = 0;
     out = std::strtod(s, &end);
-    return end && *end == '\0' && end != s;
+    return errno == 0 && end && *end == '\0' && end != s && std::isfinite(out) && out >= min && out <= max;
 }
+
+// The whole-number options and what the game can run with.
+struct Range {
+    const char* option;
+    long min, max;
+    const char* meaning;
+};
+constexpr Range kWholeNumbers[] = {
+    {"--frames", 0, 1'000'000'000, "a number of frames"},
+    {"--fps", 1, 1000, "frames per second"},
+    {"--seed", 0, 4'294'967'295, "a seed"},
+    {"--dpi", 0, 10'000, "a screen density"},
+};
+// About 115 days: longer runs are a typing slip, not a plan.
+constexpr double kMaxSeconds = 1e7;
 }  // namespace
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error, bool& help) {
@@ -83,9 +106,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error, b
                                  : o.appVersion) = v;
         } else if (a == "--frames" || a == "--fps" || a == "--seed" || a == "--dpi") {
             if (!value(v)) return std::nullopt;
-            if (!ToLong(v, n) || n < 0 || (a == "--fps" && (n < 1 || n > 1000))) {
-                error = "option " + a + " needs a whole number" + (a == "--fps" ? " from 1 to 1000" : "") + ", got '" +
-                        v + "'";
+            const Range* r = nullptr;
+            for (const Range& k : kWholeNumbers)
+                if (a == k.option) r = &k;
+            if (!ToLong(v, r->min, r->max, n)) {
+                error = "option " + a + " needs " + r->meaning + ", a whole number from " + std::to_string(r->min) +
+                        " to " + std::to_string(r->max) + ", got '" + v + "'";
                 return std::nullopt;
             }
             if (a == "--frames") o.frames = n;
@@ -94,21 +120,24 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error, b
             if (a == "--dpi") o.dpi = static_cast<float>(n);
         } else if (a == "--seconds") {
             if (!value(v)) return std::nullopt;
-            if (!ToDouble(v, d) || d < 0) {
-                error = "option --seconds needs a number of seconds, got '" + std::string(v) + "'";
+            if (!ToDouble(v, 0, kMaxSeconds, d)) {
+                error = "option --seconds needs a number of seconds from 0 to 10000000, got '" + std::string(v) + "'";
                 return std::nullopt;
             }
             o.seconds = d;
         } else if (a == "--screen") {
             if (!value(v)) return std::nullopt;
-            int w = 0, h = 0;
-            char extra = 0;
-            if (std::sscanf(v, "%dx%d%c", &w, &h, &extra) != 2 || w < 16 || h < 16 || w > 8192 || h > 8192) {
-                error = "option --screen needs WIDTHxHEIGHT such as 1080x1920, got '" + std::string(v) + "'";
+            std::string text = v;
+            size_t x = text.find('x');
+            long w = 0, h = 0;
+            if (x == std::string::npos || !ToLong(text.substr(0, x).c_str(), 16, 8192, w) ||
+                !ToLong(text.substr(x + 1).c_str(), 16, 8192, h) || !std::isdigit(static_cast<unsigned char>(text[0])) ||
+                x + 1 >= text.size() || !std::isdigit(static_cast<unsigned char>(text[x + 1]))) {
+                error = "option --screen needs WIDTHxHEIGHT, each from 16 to 8192, such as 1080x1920, got '" + text + "'";
                 return std::nullopt;
             }
-            o.screenWidth = w;
-            o.screenHeight = h;
+            o.screenWidth = static_cast<int>(w);
+            o.screenHeight = static_cast<int>(h);
             o.screenGiven = true;
         } else {
             error = "unknown option '" + a + "'";

@@ -12,8 +12,8 @@ namespace {
 // A throwaway save folder for one benchmark run.
 struct TempSaveDir {
     TempSaveDir() {
-        char pattern[] = "/tmp/tp-prefs-bench-XXXXXX";
-        if (mkdtemp(pattern)) path = pattern;
+        std::string pattern = (std::filesystem::temp_directory_path() / "tp-prefs-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path = pattern;
     }
     ~TempSaveDir() {
         std::error_code ec;

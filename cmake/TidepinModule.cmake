@@ -17,6 +17,7 @@ function(tp_add_module name)
   endif()
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+  tp_precompile(${name} "${CMAKE_SOURCE_DIR}/cmake/pch.h")
   foreach(dep IN LISTS ARG_DEPS)
     if(dep MATCHES "^tp_")
       # Game libraries are linked once each, whole, into every executable (tp_link_game);
@@ -28,6 +29,7 @@ function(tp_add_module name)
   set_property(GLOBAL APPEND PROPERTY TP_GAME_LIBS ${name})
   if(TP_BUILD_TESTS AND test_srcs)
     add_executable(${name}_tests ${test_srcs})
+    tp_precompile(${name}_tests "${CMAKE_SOURCE_DIR}/cmake/pch_test.h")
     target_link_libraries(${name}_tests PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,tp_testsupport>" GTest::gtest GTest::gtest_main ${ARG_TEST_DEPS})
     if(name STREQUAL "tp_platform")
       # The engine layer stands alone: its tests need no game library.
@@ -38,6 +40,14 @@ function(tp_add_module name)
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"
       PROPERTIES ENVIRONMENT "TP_DATA_DIR=${TP_DATA_DIR}")
+  endif()
+endfunction()
+
+# Precompiled headers (TP_PCH): the standard and engine headers every file includes are parsed
+# once per target instead of once per file.
+function(tp_precompile target header)
+  if(TP_PCH)
+    target_precompile_headers(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:${header}>")
   endif()
 endfunction()
 

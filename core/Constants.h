@@ -24,6 +24,8 @@ struct Constants {
 
     // Resource paths and the level-state file name.
     static constexpr const char* PATH_LEVEL_LIST = "user_level_list";
+    /// A copy of the level states in the preferences (one digit per level), for rebuilding a lost file.
+    static constexpr const char* USER_PROGRESS_KEY_LEVEL_STATES_COPY = "user_level_states";
     static constexpr const char* PATH_GAME_SETTINGS = "gamesettings";
     static constexpr const char* PATH_PIPES_SETTINGS = "pipessettings";
     static constexpr const char* PATH_FLOW_SETTINGS = "flowsettings";

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -85,6 +86,19 @@ bool FileManager::SaveTextFile(const std::string& path, const std::string& conte
     return true;
 }
 
+std::string FileManager::MoveAside(const std::string& path) {
+    std::error_code ec;
+    std::string base = path + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+    std::string moved = base;
+    for (int n = 2; fs::exists(fs::symlink_status(moved, ec)); ++n) moved = base + "." + std::to_string(n);
+    fs::rename(path, moved, ec);
+    if (ec) {
+        Log::Error("FILE MANAGER: cannot move the damaged " + path + " aside: " + ec.message());
+        return "";
+    }
+    return moved;
+}
+
 void FileManager::DeleteFile(const std::string& filepath) {
     std::error_code ec;
     if (!fs::exists(filepath, ec)) return;
@@ -104,7 +118,11 @@ std::string FileManager::DocumentText(const pugi::xml_document& doc) {
     doc.save(ss, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
     std::string body = ss.str();
     while (!body.empty() && (body.back() == '\n' || body.back() == '\r')) body.pop_back();
-    return std::string(kDeclaration) + "\n" + body;
+    // Appended in place: GCC 12 reports a false out-of-bounds copy for `std::string(...) + "\n" + body`.
+    std::string text = kDeclaration;
+    text += '\n';
+    text += body;
+    return text;
 }
 
 pugi::xml_node FileManager::ParseDocument(pugi::xml_document& doc, const std::string& data, const char* rootName,

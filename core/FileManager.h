@@ -31,6 +31,9 @@ public:
     /// the device and renames it over `path`, so a kill leaves either the old or the new file.
     /// Returns false, with an error line, when it could not; the old file is then untouched.
     static bool SaveTextFile(const std::string& path, const std::string& content);
+    /// Renames a damaged file to "<path>.corrupt-<unix time>" (plus a counter when taken), so that it is
+    /// kept before anything is written in its place. The new name, or "" (logged) when it cannot.
+    static std::string MoveAside(const std::string& path);
     /// Deletes an existing file and logs it; nothing for a missing one.
     static void DeleteFile(const std::string& filepath);
 

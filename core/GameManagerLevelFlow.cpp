@@ -16,6 +16,7 @@
 #include "core/levels/LevelProcessorBase.h"
 #include "core/levels/LevelSettings.h"
 #include "core/levels/LevelUserHandlerBase.h"
+#include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Resources.h"
@@ -89,6 +90,9 @@ void GameManager::LoadLevel() {
     ChapterListSettings* chapters = ChapterSettings();
     if (!chapters || chapters->GetGameLevelsCount() == 0) {
         Log::Warning("GAME MANAGER: Load Level: no chapter list, staying in the boot scene");
+        Application::QuitWithError("GAME MANAGER: no levels to play: the chapter list named by " +
+                                   Resources::ResourcesDir() +
+                                   "/gamesettings.json (\"Chapters\") is missing, broken or empty; the game cannot start");
         return;
     }
     tp::UserProgress& up = UserProgress();
@@ -474,7 +478,8 @@ void GameManager::OnCompleteScene(bool result) {
         if (AnalyticsController* ac = AnalyticsController::Instance()) ac->SendAnalyticsCompleteLevel();
         Preferences::SetFloat(kQuestWinWithoutFailed,
                               Preferences::GetFloat(kQuestWinWithoutFailed, 0.0f) + 1.0f);
-        Preferences::Save();
+        // A level's end is a safe moment to move the won level from the log into the store file.
+        Preferences::Checkpoint();
         Log::Info("Hey!");
         DoTransition(ValidateTransition(CurrentLevelInfo ? CurrentLevelInfo->NextLevelTransition : Transition::Interstitital));
         return;

@@ -6,6 +6,7 @@
 #include "analytics/AnalyticsSettings.h"
 #include "core/Constants.h"
 #include "core/levels/ChapterListSettings.h"
+#include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 
@@ -54,18 +55,18 @@ std::shared_ptr<AdditionalGameSettings> ResourceLoader<AdditionalGameSettings>::
 }
 
 void LoaderSettings::Fields(FieldReader& f) {
-    f("StartWaitTimeout", StartWaitTimeout);
-    f("WaitAdsTimeout", WaitAdsTimeout);
+    f("StartWaitTimeout", StartWaitTimeout, kDurationRange);
+    f("WaitAdsTimeout", WaitAdsTimeout, kDurationRange);
     f("Animated", Animated);
-    f("Mode", Mode);
+    f("Mode", Mode, Range{LoaderMode::None, LoaderMode::NoInternet});
 }
 
 void BubbleSettings::Fields(FieldReader& f) {
     f("Enabled", Enabled);
-    f("LevelsHideAfterShow", LevelsHideAfterShow);
-    f("LevelsHideAfterClick", LevelsHideAfterClick);
-    f("X2ExtraLevels", X2ExtraLevels);
-    f("FirstLevel", FirstLevel);
+    f("LevelsHideAfterShow", LevelsHideAfterShow, kCountRange);
+    f("LevelsHideAfterClick", LevelsHideAfterClick, kCountRange);
+    f("X2ExtraLevels", X2ExtraLevels, kCountRange);
+    f("FirstLevel", FirstLevel, kLevelNumberRange);
 }
 
 void PublishSettings::Fields(FieldReader& f) {
@@ -93,17 +94,17 @@ void GameSettings::Fields(FieldReader& f) {
     f("MoneyCounting", MoneyCounting);
     f("Leaderboard", Leaderboard);
     f("WaitBonusPanel", WaitBonusPanel);
-    f("BonusOnLevel", BonusOnLevel);
+    f("BonusOnLevel", BonusOnLevel, kLevelNumberRange);
     f("NoAdsCollection", NoAdsCollection);
     f("Loader", Loader);
     f("Bubble", Bubble);
-    f("MoneyForCompletedLevel", MoneyForCompletedLevel);
-    f("MoneyToContinueLevel", MoneyToContinueLevel);
-    f("MoneyForReward", MoneyForReward);
-    f("AD_INTERSTITIAL_TIME_SPAN", AD_INTERSTITIAL_TIME_SPAN);
-    f("AD_REWARD_LEVEL", AD_REWARD_LEVEL);
-    f("AD_INTER_LEVEL", AD_INTER_LEVEL);
-    f("ShowInterAfterStartLevelDelay", ShowInterAfterStartLevelDelay);
+    f("MoneyForCompletedLevel", MoneyForCompletedLevel, Range{0, 1000000000});
+    f("MoneyToContinueLevel", MoneyToContinueLevel, Range{0, 1000000000});
+    f("MoneyForReward", MoneyForReward, Range{0, 1000000000});
+    f("AD_INTERSTITIAL_TIME_SPAN", AD_INTERSTITIAL_TIME_SPAN, kDurationRange);
+    f("AD_REWARD_LEVEL", AD_REWARD_LEVEL, kLevelNumberRange);
+    f("AD_INTER_LEVEL", AD_INTER_LEVEL, kLevelNumberRange);
+    f("ShowInterAfterStartLevelDelay", ShowInterAfterStartLevelDelay, kDurationRange);
     f("ABTests", ABTests);
 }
 
@@ -114,7 +115,8 @@ GameSettings* GameSettings::Instance() {
         static bool reported = false;
         if (!cached && !reported) {
             reported = true;
-            Log::Error("GAME SETTINGS: the resource \"gamesettings\" is missing or broken; the game cannot start");
+            Application::QuitWithError("GAME SETTINGS: the resource \"gamesettings\" (" + Resources::ResourcesDir() +
+                                       "/gamesettings.json) is missing or broken; the game cannot start");
         }
     }
     return cached.get();

@@ -23,8 +23,8 @@ float Range::GetRandomClampedValue() const { return Random::Range(_min, _max); }
 
 void Range::Fields(FieldReader& f) {
     float lo = _min, hi = _max;
-    f("min", lo);
-    f("max", hi);
+    f("min", lo, kDurationRange);
+    f("max", hi, kDurationRange);
     *this = Range(lo, hi);
 }
 
@@ -37,8 +37,8 @@ int RangeInt::GetRandomClampedValue() const { return _min == _max ? _min : Rando
 
 void RangeInt::Fields(FieldReader& f) {
     int lo = _min, hi = _max;
-    f("min", lo);
-    f("max", hi);
+    f("min", lo, kDurationRange);
+    f("max", hi, kDurationRange);
     *this = RangeInt(lo, hi);
 }
 

@@ -13,7 +13,7 @@ namespace tp {
 
 void SoundScheme::LevelData::Fields(FieldReader& f) {
     f("Name", Name);
-    f("Number", Number);
+    f("Number", Number, kLevelNumberRange);
     f("Music", Music);
 }
 

@@ -211,36 +211,113 @@ void UserProgress::SetIsRateUsShown(bool value) { SetIntAndSave(C::USER_PROGRESS
 
 // --- Level states --------------------------------------------------------------------------------
 
-void UserProgress::Setup(int levelsCount) { FLAPPY_LEVEL = std::max(levelsCount, 0); }
+void UserProgress::Setup(int levelsCount) {
+    FLAPPY_LEVEL = std::max(levelsCount, 0);
+    // Loaded now, before anything reads the current level: a store that lost the player's place
+    // gets it back from the level file first.
+    m_levelStates.reset();
+    LevelStates();
+}
+
+namespace {
+
+std::string StatesCopyText(const std::vector<UserProgress::eLevelState>& list) {
+    std::string text;
+    text.reserve(list.size());
+    for (UserProgress::eLevelState s : list) text += static_cast<char>('0' + static_cast<int>(s));
+    return text;
+}
+
+// The copy in the preferences; empty when absent or not one digit 0-3 per level.
+std::vector<UserProgress::eLevelState> ReadStatesCopy() {
+    std::vector<UserProgress::eLevelState> list;
+    std::string text = Preferences::GetString(C::USER_PROGRESS_KEY_LEVEL_STATES_COPY, "");
+    for (char c : text) {
+        if (c < '0' || c > '3') {
+            Log::Error("USER PROGRESS: the copy of the level states in the preferences is damaged; not used");
+            return {};
+        }
+        list.push_back(static_cast<UserProgress::eLevelState>(c - '0'));
+    }
+    return list;
+}
+
+// Where the level file says the player is: the furthest level opened or after one won.
+int PlaceFromStates(const std::vector<UserProgress::eLevelState>& list, int levels) {
+    int place = 0;
+    for (int i = 0; i < static_cast<int>(list.size()) && i <= levels; ++i) {
+        if (list[static_cast<size_t>(i)] == UserProgress::eLevelState::Opened) place = std::max(place, i);
+        if (list[static_cast<size_t>(i)] == UserProgress::eLevelState::Passed) place = std::max(place, i + 1);
+    }
+    return std::min(place, levels);
+}
+
+}  // namespace
 
 UserProgress::UserLevelState& UserProgress::LevelStates() {
     if (m_levelStates) return *m_levelStates;
     std::string path = FileManager::GetPersistentDataPath(C::PATH_LEVEL_LIST);
     UserLevelState states;
     FileManager::LoadResult result = FileManager::TryLoad(path, states);
+    if (result == FileManager::LoadResult::Invalid) {
+        // Kept for whoever wants to look at it; the rebuilt list is written in its place.
+        std::string moved = FileManager::MoveAside(path);
+        if (!moved.empty()) Log::Warning("USER PROGRESS: the damaged level file was moved to " + moved);
+    }
+    bool firstLoad = !m_loadedOnce;
+    m_loadedOnce = true;
+    bool storeHadPlace = Preferences::HasKey(C::USER_PROGRESS_KEY_LEVEL);
     m_levelStates = std::move(states);
     std::vector<eLevelState>& list = m_levelStates->LevelStateList;
     const size_t wanted = static_cast<size_t>(FLAPPY_LEVEL) + 1;
+    bool write = false;
     if (list.empty()) {
-        list.assign(wanted, eLevelState::Locked);
-        if (result == FileManager::LoadResult::Invalid) {
-            // A damaged file: the other keys still hold the player's place, so keep it and treat the
-            // levels before it as won rather than sending the player back to the first level.
+        const char* why = result == FileManager::LoadResult::Invalid ? "damaged" : "missing or empty";
+        list = ReadStatesCopy();
+        if (!list.empty()) {
+            Log::Warning(std::string("USER PROGRESS: the level file is ") + why +
+                         "; level states rebuilt from their copy in the preferences");
+        } else if (storeHadPlace) {
+            // No copy (a save from before it was kept): the player's place still says how far they got.
+            list.assign(wanted, eLevelState::Locked);
             size_t current = static_cast<size_t>(std::clamp(LevelCurrent(), 0, FLAPPY_LEVEL));
             for (size_t i = 0; i < current; ++i) list[i] = eLevelState::Passed;
             list[current] = eLevelState::Opened;
-            Log::Warning("USER PROGRESS: level states rebuilt from the current level " + std::to_string(current));
+            Log::Warning(std::string("USER PROGRESS: the level file is ") + why +
+                         "; level states rebuilt from the current level " + std::to_string(current));
         } else {
+            // A first start: neither store holds anything.
+            list.assign(wanted, eLevelState::Locked);
             SetLevelCurrent(0);
             SetChapterCurrent(0);
             list[0] = eLevelState::Opened;
         }
-        WriteLevelStates();
-    } else if (list.size() < wanted) {
-        list.resize(wanted, eLevelState::Locked);
-        WriteLevelStates();
+        write = true;
+    } else if (!storeHadPlace || (firstLoad && Preferences::LastOpenLostValues())) {
+        int place = PlaceFromStates(list, FLAPPY_LEVEL);
+        int stored = LevelCurrent();
+        if (!storeHadPlace || place > stored) {
+            Log::Warning("USER PROGRESS: the preferences lost the player's place (" +
+                         (storeHadPlace ? "level " + std::to_string(stored) : std::string("none stored")) +
+                         "); level " + std::to_string(place) + " taken from the level file");
+            SetLevelCurrent(place);
+        }
     }
+    if (list.size() < wanted) {
+        list.resize(wanted, eLevelState::Locked);
+        write = true;
+    }
+    if (write)
+        WriteLevelStates();
+    else if (Preferences::GetString(C::USER_PROGRESS_KEY_LEVEL_STATES_COPY, "") != StatesCopyText(list))
+        SaveStatesCopy();
     return *m_levelStates;
+}
+
+void UserProgress::SaveStatesCopy() {
+    if (!m_levelStates) return;
+    Preferences::SetString(C::USER_PROGRESS_KEY_LEVEL_STATES_COPY, StatesCopyText(m_levelStates->LevelStateList));
+    Preferences::Save();
 }
 
 void UserProgress::WriteLevelStates() {
@@ -250,6 +327,7 @@ void UserProgress::WriteLevelStates() {
         return;
     }
     FileManager::Save(*m_levelStates, FileManager::GetPersistentDataPath(C::PATH_LEVEL_LIST));
+    SaveStatesCopy();
 }
 
 UserProgress::LevelStateBatch::LevelStateBatch(UserProgress& progress) : m_progress(progress) {

@@ -107,9 +107,14 @@ public:
     bool IsFlappyLevel() { return LevelCurrent() >= FLAPPY_LEVEL; }
     bool IsLevelBeforeFlappy() { return LevelCurrent() + 1 == FLAPPY_LEVEL; }
 
-    /// `FLAPPY_LEVEL` = levelsCount. Called by the game manager at its creation.
+    /// `FLAPPY_LEVEL` = levelsCount, and loads the level states (repairing them, see GetLevelState).
+    /// Called by the game manager at its creation, before anything reads the current level.
     void Setup(int levelsCount);
-    /// The stored state; `None`, with a warning, for an index outside the list.
+    /// The stored state; `None`, with a warning, for an index outside the list. The states load on first
+    /// use. The level file and the preferences back each other up: a missing, empty or damaged file
+    /// (moved aside) is rebuilt from the copy in the preferences, or else from the current level, and
+    /// preferences that lost the player's place take it from the file. Only a save folder with
+    /// neither is a first start. Every repair is logged.
     eLevelState GetLevelState(int lvl);
     /// `Opened` on a passed level changes nothing; else sets, writes the file and raises the event.
     /// An index outside the list is logged and ignored.
@@ -155,11 +160,13 @@ private:
     UserLevelState& LevelStates();
     PlayerAnswers& Answers();
     void WriteLevelStates();
+    void SaveStatesCopy();
     bool IsLevelIndexValid(int lvl, const char* operation);
     int64_t ReadLong(const char* key);
     void WriteLong(const char* key, int64_t value);
 
     std::optional<UserLevelState> m_levelStates;
+    bool m_loadedOnce = false;
     std::optional<PlayerAnswers> m_answers;
     int m_batchDepth = 0;
     bool m_batchDirty = false;

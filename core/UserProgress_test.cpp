@@ -2,8 +2,16 @@
 // their file, answers, and the version reset.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <random>
+#include <thread>
 #include <fstream>
+#include <optional>
 
 #include "core/FileManager.h"
 #include "core/UserProgress.h"
@@ -26,6 +34,12 @@ protected:
     }
     void TearDown() override { Preferences::DeleteAll(); }
     std::string LevelFile() const { return m_dir.File("user_level_list"); }
+    // The level states as a relaunch finds them in the file.
+    std::vector<LS> StatesOnDisk() const {
+        UserProgress::UserLevelState stored;
+        FileManager::TryLoad(LevelFile(), stored);
+        return stored.LevelStateList;
+    }
     std::string ReadLevelFile() const {
         std::ifstream in(LevelFile());
         return std::string(std::istreambuf_iterator<char>(in), {});
@@ -138,12 +152,13 @@ TEST_F(UserProgressTest, PlayDayFollowsTheAnalyticsDayCount) {
 }
 
 TEST_F(UserProgressTest, FirstStartCreatesTheLevelFileWithTheFirstLevelOpen) {
-    Preferences::SetInt("user_level", 4);
+    // A first start is a save folder with neither store; a chapter count left alone is reset.
+    Preferences::SetInt("user_chapter", 4);
     UserProgress p;
     p.Setup(3);
     EXPECT_EQ(p.LevelStateList(), (std::vector<LS>{LS::Opened, LS::Locked, LS::Locked, LS::Locked}));
     EXPECT_EQ(p.LevelCurrent(), 0) << "a first start puts the player on level 0";
-    EXPECT_EQ(p.ChapterCurrent(), 0);
+    EXPECT_EQ(p.ChapterCurrent(), 0) << "a first start puts the player in chapter 0";
     std::string text = ReadLevelFile();
     EXPECT_EQ(text,
               "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n"
@@ -183,6 +198,7 @@ TEST_F(UserProgressTest, LevelStateRulesAndEvents) {
     std::vector<std::pair<int, LS>> events;
     p.OnLevelStateChangedEvent.Add([&](int l, LS s) { events.push_back({l, s}); });
     p.SetLevelPassed(0);
+    EXPECT_EQ(StatesOnDisk(), (std::vector<LS>{LS::Passed, LS::Locked, LS::Locked, LS::Locked}));
     p.SetLevelState(0, LS::Opened);  // a passed level stays passed, silently
     EXPECT_EQ(p.GetLevelState(0), LS::Passed);
     p.SetLevelState(0, LS::Locked);  // but can be locked
@@ -265,6 +281,7 @@ TEST_F(UserProgressTest, OpenLevelsPassesEveryLevelButTheSpareEntry) {
     p.OpenLevels();
     EXPECT_EQ(p.LevelStateList(), (std::vector<LS>{LS::Passed, LS::Passed, LS::Passed, LS::Locked}));
     EXPECT_EQ(raised, 3);
+    EXPECT_EQ(StatesOnDisk(), (std::vector<LS>{LS::Passed, LS::Passed, LS::Passed, LS::Locked}));
 }
 
 TEST_F(UserProgressTest, ResetKeepsLevelMoneyScoresAndAnswers) {
@@ -395,9 +412,9 @@ TEST_F(UserProgressTest, ADamagedLevelFileIsRebuiltAndTheOtherProgressIsKept) {
         Preferences::SetInt("user_level", 2);
         Preferences::SetInt("user_chapter", 1);
         Preferences::SetString("user_money", "120");
+        LogCapture cap;
         UserProgress p;
         p.Setup(4);
-        LogCapture cap;
         EXPECT_EQ(p.LevelStateList(), (std::vector<LS>{LS::Passed, LS::Passed, LS::Opened, LS::Locked, LS::Locked}))
             << text;
         EXPECT_TRUE(cap.Contains(LogLevel::Error, "user_level_list")) << text;
@@ -409,6 +426,83 @@ TEST_F(UserProgressTest, ADamagedLevelFileIsRebuiltAndTheOtherProgressIsKept) {
         auto stored = FileManager::TryDeserialize<UserProgress::UserLevelState>(ReadLevelFile(), error);
         ASSERT_TRUE(stored) << error;
         EXPECT_EQ(stored->LevelStateList.size(), 5u);
+    }
+}
+
+TEST_F(UserProgressTest, ALostLevelFileIsRebuiltFromThePreferencesAndADamagedOneIsKeptAside) {
+    const std::string damaged = "<UserLevelState><LevelStateList><eLevelState>Pas";
+    struct Case {
+        const char* what;
+        std::optional<std::string> file;  // nullopt: no file
+        std::string copy;                 // the copy in the preferences, "" for none
+        std::vector<LS> expected;
+        const char* logged;
+    } cases[] = {
+        // The player won level 2 and was killed before moving on: the copy still knows it.
+        {"missing, with a copy", std::nullopt, "33321", {LS::Passed, LS::Passed, LS::Passed, LS::Opened, LS::Locked},
+         "level file is missing or empty; level states rebuilt from their copy"},
+        {"emptied, with a copy", std::string(), "33321", {LS::Passed, LS::Passed, LS::Passed, LS::Opened, LS::Locked},
+         "level file is missing or empty; level states rebuilt from their copy"},
+        {"damaged, with a copy", damaged, "33321", {LS::Passed, LS::Passed, LS::Passed, LS::Opened, LS::Locked},
+         "level file is damaged; level states rebuilt from their copy"},
+        // A save from before the copy was kept: the current level says how far the player got.
+        {"missing, no copy", std::nullopt, "", {LS::Passed, LS::Passed, LS::Opened, LS::Locked, LS::Locked},
+         "level file is missing or empty; level states rebuilt from the current level 2"},
+        {"damaged copy too", damaged, "33x", {LS::Passed, LS::Passed, LS::Opened, LS::Locked, LS::Locked},
+         "level states rebuilt from the current level 2"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(m_dir.Path());
+        std::filesystem::create_directories(m_dir.Path());
+        if (c.file) std::ofstream(LevelFile(), std::ios::binary) << *c.file;
+        Preferences::DeleteAll();
+        Preferences::SetInt("user_level", 2);
+        Preferences::SetString("user_money", "120");
+        if (!c.copy.empty()) Preferences::SetString("user_level_states", c.copy);
+        LogCapture cap;
+        UserProgress p;
+        p.Setup(4);
+        EXPECT_EQ(p.LevelStateList(), c.expected) << c.what;
+        EXPECT_TRUE(cap.Contains(LogLevel::Warning, c.logged)) << c.what << "\n" << cap.Joined();
+        EXPECT_EQ(p.LevelCurrent(), 2) << c.what;
+        EXPECT_EQ(p.Money(), 120) << c.what;
+        // Rebuilt on disk, and a damaged file kept beside it before anything was written.
+        UserProgress::UserLevelState stored;
+        EXPECT_EQ(FileManager::TryLoad(LevelFile(), stored), FileManager::LoadResult::Loaded) << c.what;
+        EXPECT_EQ(stored.LevelStateList, c.expected) << c.what;
+        int kept = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir.Path()))
+            if (entry.path().filename().string().rfind("user_level_list.corrupt-", 0) == 0) {
+                ++kept;
+                EXPECT_EQ(*FileManager::LoadTextFile(entry.path().string()), damaged) << c.what;
+            }
+        EXPECT_EQ(kept, c.file && !c.file->empty() ? 1 : 0) << c.what;
+    }
+}
+
+TEST_F(UserProgressTest, PreferencesThatLostThePlayersPlaceTakeItFromTheLevelFile) {
+    struct Case {
+        std::vector<LS> states;
+        int place;
+    } cases[] = {
+        {{LS::Passed, LS::Passed, LS::Opened, LS::Locked, LS::Locked}, 2},
+        {{LS::Passed, LS::Passed, LS::Passed, LS::Locked, LS::Locked}, 3},  // won, killed before the next opened
+        {{LS::Passed, LS::Passed, LS::Passed, LS::Passed, LS::Opened}, 4},  // every level won: past the list
+        {{LS::Opened, LS::Locked, LS::Locked, LS::Locked, LS::Locked}, 0},
+    };
+    for (const Case& c : cases) {
+        UserProgress::UserLevelState file;
+        file.LevelStateList = c.states;
+        ASSERT_TRUE(FileManager::Save(file, LevelFile()));
+        Preferences::DeleteAll();  // a lost store: nothing in it
+        LogCapture cap;
+        UserProgress p;
+        p.Setup(4);
+        EXPECT_EQ(p.LevelCurrent(), c.place);
+        EXPECT_EQ(p.LevelStateList(), c.states) << "the file is kept as it is";
+        EXPECT_TRUE(cap.Contains(LogLevel::Warning, "the preferences lost the player's place (none stored); level " +
+                                                        std::to_string(c.place) + " taken from the level file"))
+            << cap.Joined();
     }
 }
 
@@ -433,6 +527,35 @@ TEST_F(UserProgressTest, SavingReplacesTheFileWholeAndLeavesNoTemporaryFile) {
     FileManager::DeleteFile(path);
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_TRUE(missing.Contains("FILE MANAGER: Delete File: file deleted successfully: " + path));
+}
+
+// Version i of a large file: its number at both ends, so a file cut short or mixed shows.
+std::string Version(int i) {
+    return "v" + std::to_string(i) + "\n" + std::string(300000 + i % 7 * 1000, static_cast<char>('a' + i % 26)) +
+           "\nend" + std::to_string(i);
+}
+
+TEST_F(UserProgressTest, AKillWhileTheFileIsBeingReplacedLeavesAWholeVersionOfIt) {
+    const std::string path = LevelFile();
+    ASSERT_TRUE(FileManager::SaveTextFile(path, Version(0)));
+    std::mt19937 random(12345);
+    for (int round = 0; round < 8; ++round) {
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            Log::SetEcho(false);
+            for (int i = 1;; ++i) FileManager::SaveTextFile(path, Version(i));
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(500, 40000)(random)));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        std::string text = ReadLevelFile();
+        size_t eol = text.find('\n');
+        ASSERT_NE(eol, std::string::npos) << "round " << round << ": " << text.size() << " bytes";
+        int version = std::stoi(text.substr(1, eol - 1));
+        EXPECT_TRUE(text == Version(version)) << "round " << round << ": version " << version << " is not whole";
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 namespace tp {
 namespace {
 std::atomic<bool> g_quit{false};
+std::string g_quitError;
 std::mutex g_queueMutex;
 std::vector<std::function<void()>> g_queue;
 }  // namespace
@@ -28,7 +29,18 @@ Rect Application::SafeArea() {
 void Application::OpenURL(const std::string& url) { Log::Info("APPLICATION: Open URL " + url); }
 void Application::Quit() { g_quit = true; }
 bool Application::QuitRequested() { return g_quit; }
-void Application::ResetQuit() { g_quit = false; }
+void Application::ResetQuit() {
+    g_quit = false;
+    g_quitError.clear();
+}
+
+void Application::QuitWithError(const std::string& message) {
+    Log::Error(message);
+    if (g_quitError.empty()) g_quitError = message.empty() ? "the game cannot start" : message;
+    g_quit = true;
+}
+
+const std::string& Application::QuitError() { return g_quitError; }
 
 void Application::PostToMainThread(std::function<void()> fn) {
     std::lock_guard lock(g_queueMutex);

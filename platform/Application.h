@@ -44,7 +44,13 @@ public:
     /// Logs the link; the desktop build opens nothing.
     static void OpenURL(const std::string& url);
     static void Quit();
+    /// The game cannot go on with its data (no settings, no levels): logs the message as an error and
+    /// quits; the executable prints it and exits with 1. The first message is kept.
+    static void QuitWithError(const std::string& message);
+    /// The message given to QuitWithError, or "".
+    static const std::string& QuitError();
     static bool QuitRequested();
+    /// Clears the quit request and its message.
     static void ResetQuit();
 
     /// Runs `fn` on the main thread at the start of the next frame. Safe from any thread.

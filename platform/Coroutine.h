@@ -72,10 +72,11 @@ private:
 enum class WaitKind { None, GameTime, RealTime, NextFrame, EndOfFrame, FixedUpdate, Until };
 
 /// GCC 12 runs the destructors of a co_await expression's temporaries twice when a suspended
-/// sequence is stopped. The waits below own nothing, but a condition lambda written inside the
-/// co_await is such a temporary: when it captures owning values (shared_ptr, Ref, strings), build
-/// the wait first — `auto wait = WaitUntil([ref] {...}); co_await wait;`. Captures by reference
-/// or of `this` are safe either way.
+/// sequence is stopped (clang runs them once; a test checks both). The waits below own nothing,
+/// but a condition lambda written inside the co_await is such a temporary: when it captures owning
+/// values (shared_ptr, Ref, strings), build the wait first — `auto wait = WaitUntil([ref] {...});
+/// co_await wait;` — so that GCC builds stay sound. Captures by reference or of `this` are safe
+/// either way.
 ///
 /// Shared by the awaitables: records what the running sequence waits for. Trivially
 /// destructible on purpose: GCC 12 can destroy a co_await temporary twice when a suspended frame

@@ -31,6 +31,23 @@ TEST(CoroutineTest, RunsAtOnceUpToTheFirstWaitAndResumesAfterTheWait) {
     EXPECT_EQ(h->log, (std::vector<std::string>{"begin@1", "end@4"}));
 }
 
+TEST(CoroutineTest, AGameTimeWaitEndsOnTheFrameWhoseTimeReachesItsDeadline) {
+    // Frame times that add up exactly (powers of two): the deadline is met on a frame, not between two.
+    struct Case {
+        double frame, wait;
+        std::string end;  // started in frame 1
+    } cases[] = {{0.125, 0.25, "end@3"}, {0.125, 0.375, "end@4"}, {0.25, 0.25, "end@2"}, {0.5, 2.0, "end@5"}};
+    for (const Case& c : cases) {
+        World w;
+        auto* h = w.CreateObject("H")->AddComponent<Host>();
+        w.Step(c.frame);  // frame 1
+        h->StartCoroutine(WaitGame(h, c.wait));
+        test::StepFrames(w, 5, c.frame);
+        ASSERT_EQ(h->log.size(), 2u) << c.wait;
+        EXPECT_EQ(h->log[1], c.end) << "a wait of " << c.wait << " s in frames of " << c.frame << " s";
+    }
+}
+
 TEST(CoroutineTest, WaitShorterThanAFrameLastsOneFrame) {
     World w;
     auto* h = w.CreateObject("H")->AddComponent<Host>();
@@ -120,10 +137,18 @@ TEST(CoroutineTest, SequencesDieWithTheirOwnerOrWhenStopped) {
     EXPECT_FALSE(c.IsRunning());
     test::StepFrames(w, 2);
     EXPECT_TRUE(std::none_of(h->log.begin(), h->log.end(), [](auto& s) { return s.rfind("never", 0) == 0; }));
-    // Destroying the owner takes a waiting sequence with it; stepping on touches nothing freed.
-    h->StartCoroutine(WaitGame(h, 1.0));
+    // Destroying the owner takes a waiting sequence with it: it never resumes, so nothing freed is touched.
+    auto resumed = std::make_shared<int>(0);
+    auto outlives = [](std::shared_ptr<int> flag) -> Task {
+        co_await WaitForSeconds(1.0);
+        ++*flag;
+    };
+    CoroutineHandle d = h->StartCoroutine(outlives(resumed));
     w.Destroy(go);
     test::StepSeconds(w, 2.0);
+    EXPECT_EQ(*resumed, 0);
+    EXPECT_FALSE(d.IsRunning());
+    EXPECT_EQ(resumed.use_count(), 1) << "the stopped sequence released what it held";
 }
 
 TEST(CoroutineTest, StoppingASuspendedSequenceReleasesWhatItsWaitHoldsExactlyOnce) {
@@ -147,6 +172,25 @@ TEST(CoroutineTest, StoppingASuspendedSequenceReleasesWhatItsWaitHoldsExactlyOnc
     h->StopCoroutine(b);
     EXPECT_EQ(token.use_count(), 1);  // a double release would corrupt the count (and the heap)
 }
+
+#if defined(__clang__)
+// Clang destroys a co_await expression's temporaries once, so there the condition may be written
+// inside the co_await (GCC 12 needs it named first, see WaitRequest).
+TEST(CoroutineTest, ClangReleasesAConditionWrittenInsideTheAwaitExactlyOnce) {
+    World w;
+    auto* h = w.CreateObject("H")->AddComponent<Host>();
+    auto token = std::make_shared<int>(1);
+    auto inline_ = [](std::shared_ptr<int> t) -> Task { co_await WaitUntil([t] { return *t == 2; }); };
+    auto nested = [&](std::shared_ptr<int> t) -> Task { co_await inline_(t); };
+    CoroutineHandle a = h->StartCoroutine(inline_(token));
+    CoroutineHandle b = h->StartCoroutine(nested(token));
+    test::StepFrames(w, 2);
+    EXPECT_GT(token.use_count(), 1);
+    h->StopCoroutine(a);
+    h->StopCoroutine(b);
+    EXPECT_EQ(token.use_count(), 1);  // a double release would corrupt the count (and the heap)
+}
+#endif
 
 TEST(CoroutineTest, StartingOnAnInactiveObjectIsRefused) {
     World w;

@@ -64,22 +64,35 @@ TEST(EventTest, FreeFunctionHandlersAreRemovableByPointer) {
     EXPECT_EQ(g_freeCalls, 12);
 }
 
+// Counted outside the owner, which is freed by the time a skipped call would come.
+int g_ownerHits = 0;
 struct Owner : Component {
-    int count = 0;
-    void Hit() { ++count; }
+    void Hit() { ++g_ownerHits; }
 };
 
 TEST(EventTest, HandlersOfDestroyedComponentsAreSkipped) {
+    g_ownerHits = 0;
     World w;
     auto* o = w.CreateObject("O")->AddComponent<Owner>();
     Event<> e;
     e.Add(o, &Owner::Hit);
     e.Invoke();
-    EXPECT_EQ(o->count, 1);
+    EXPECT_EQ(g_ownerHits, 1);
     w.Destroy(o->GetGameObject());
     w.Step(0.016);
-    e.Invoke();  // would touch freed memory without the owner check (ASan run)
-    SUCCEED();
+    e.Invoke();
+    EXPECT_EQ(g_ownerHits, 1) << "the destroyed owner's handler was called";
+}
+
+TEST(EventTest, AHandlerWhoseOwnerIsDestroyedDuringTheRaiseIsNotCalled) {
+    g_ownerHits = 0;
+    World w;
+    auto* o = w.CreateObject("O")->AddComponent<Owner>();
+    Event<> e;
+    e.Add([&] { w.DestroyImmediate(o->GetGameObject()); });  // runs first and frees the owner
+    e.Add(o, &Owner::Hit);
+    e.Invoke();
+    EXPECT_EQ(g_ownerHits, 0) << "the snapshot still held the handler of the destroyed owner";
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "platform/Fields.h"
 
+#include <cmath>
+#include <cstdio>
+#include <limits>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -132,10 +135,20 @@ void FieldReader::ReadValue(bool& v) {
 
 void FieldReader::ReadValue(int64_t& v) {
     const json& j = *m_stack->back().node;
-    if (j.is_number_integer()) {
+    // 2^63: whole numbers below it in size fit an int64_t (converting a larger one is undefined).
+    constexpr double kLimit = 9223372036854775808.0;
+    if (j.is_number_unsigned() && j.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)) {
+        Error("integer out of range");
+    } else if (j.is_number_integer()) {
         v = j.get<int64_t>();
-    } else if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<int64_t>(j.get<double>()))) {
-        v = static_cast<int64_t>(j.get<double>());
+    } else if (j.is_number_float()) {
+        double d = j.get<double>();
+        if (!(d >= -kLimit && d < kLimit))
+            Error("integer out of range");
+        else if (d != std::trunc(d))
+            Error("expected an integer, got " + fields_detail::Describe(d));
+        else
+            v = static_cast<int64_t>(d);
     } else if (j.is_boolean()) {
         v = j.get<bool>() ? 1 : 0;
     } else {
@@ -157,15 +170,23 @@ void FieldReader::ReadValue(int& v) {
 
 void FieldReader::ReadValue(double& v) {
     const json& j = *m_stack->back().node;
-    if (j.is_number())
-        v = j.get<double>();
-    else
+    if (!j.is_number())
         Error(std::string("expected a number, got ") + TypeName(j));
+    else if (!std::isfinite(j.get<double>()))
+        Error("not a finite number");
+    else
+        v = j.get<double>();
 }
 
 void FieldReader::ReadValue(float& v) {
     double d = v;
+    int before = m_errors;
     ReadValue(d);
+    if (m_errors != before) return;
+    if (std::fabs(d) > std::numeric_limits<float>::max()) {
+        Error(fields_detail::Describe(d) + " is too large for this field");
+        return;
+    }
     v = static_cast<float>(d);
 }
 
@@ -180,12 +201,18 @@ void FieldReader::ReadValue(std::string& v) {
 }
 
 namespace {
+// A number that fits a float.
+bool FiniteFloat(const json& j, float& out) {
+    if (!j.is_number()) return false;
+    double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(d);
+    return true;
+}
 bool ReadFloats(const json& j, float* out, size_t minCount, size_t maxCount) {
     if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return false;
-    for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) return false;
-        out[i] = j[i].get<float>();
-    }
+    for (size_t i = 0; i < j.size(); ++i)
+        if (!FiniteFloat(j[i], out[i])) return false;
     return true;
 }
 }  // namespace
@@ -195,10 +222,11 @@ void FieldReader::ReadValue(Vec2& v) {
     float f[2];
     if (ReadFloats(j, f, 2, 2)) {
         v = {f[0], f[1]};
-    } else if (j.is_object() && j.contains("x") && j.contains("y") && j["x"].is_number() && j["y"].is_number()) {
-        v = {j["x"].get<float>(), j["y"].get<float>()};
+    } else if (j.is_object() && j.contains("x") && j.contains("y") && FiniteFloat(j["x"], f[0]) &&
+               FiniteFloat(j["y"], f[1])) {
+        v = {f[0], f[1]};
     } else {
-        Error(std::string("expected [x, y], got ") + TypeName(j));
+        Error(std::string("expected [x, y] of finite numbers, got ") + TypeName(j));
     }
 }
 
@@ -210,7 +238,7 @@ void FieldReader::ReadValue(Color& v) {
     } else if (j.is_string()) {
         if (!Color::FromHex(j.get<std::string>().c_str(), v)) Error("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
     } else {
-        Error(std::string("expected a colour [r, g, b, a] or \"#RRGGBB\", got ") + TypeName(j));
+        Error(std::string("expected a colour [r, g, b, a] of finite numbers or \"#RRGGBB\", got ") + TypeName(j));
     }
 }
 
@@ -220,8 +248,26 @@ void FieldReader::ReadValue(Rect& v) {
     if (ReadFloats(j, f, 4, 4))
         v = {f[0], f[1], f[2], f[3]};
     else
-        Error(std::string("expected [x, y, width, height], got ") + TypeName(j));
+        Error(std::string("expected [x, y, width, height] of finite numbers, got ") + TypeName(j));
 }
+
+namespace fields_detail {
+std::string Describe(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+std::string Describe(int64_t v) { return std::to_string(v); }
+std::string Describe(const Vec2& v) { return "[" + Describe(double{v.x}) + ", " + Describe(double{v.y}) + "]"; }
+std::string Describe(const Color& c) {
+    return "[" + Describe(double{c.r}) + ", " + Describe(double{c.g}) + ", " + Describe(double{c.b}) + ", " +
+           Describe(double{c.a}) + "]";
+}
+std::string Describe(const Rect& r) {
+    return "[" + Describe(double{r.x}) + ", " + Describe(double{r.y}) + ", " + Describe(double{r.width}) + ", " +
+           Describe(double{r.height}) + "]";
+}
+}  // namespace fields_detail
 
 bool FieldReader::ReadRefId(std::string& id, std::string& component) {
     const json& j = *m_stack->back().node;

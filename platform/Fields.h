@@ -3,6 +3,16 @@
 /// once, in `void Fields(FieldReader& f)`, as `f("name", member);` — the same list loads every
 /// file that describes it. Bad values are logged with the file, object and field, and the field
 /// keeps its default.
+///
+/// Numbers the engine can only use within limits declare them in the same line:
+///     f("radius", m_radius, Range{0.001f, 1000.0f});
+///     f("dropCount", dropCount, Range{0, 5000});
+///     f("color", m_color, kColorRange);          // every channel 0..1
+/// A range applies to a number, to each component of a Vec2, Color or Rect, and to each element
+/// of a list of them; an enumeration's range is its first and last value. A value outside it is
+/// logged ("<file>: <object>: field '<name>': 1e+30 is out of range (0.001 to 1000); kept 0.5")
+/// and the field keeps the value it had, its default. Numbers given to float and double fields
+/// must be finite (and fit a float) with or without a range.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -22,6 +32,81 @@ class FieldReader;
 template <class T>
 concept HasFields = requires(T& t, FieldReader& f) { t.Fields(f); };
 
+/// The valid values of a field, both ends included (see the top of this file).
+template <class T>
+struct Range {
+    T min;
+    T max;
+};
+template <class T>
+Range(T, T) -> Range<T>;
+
+/// Colour channels, and other fractions of a whole (alpha, fill amounts, normalised points).
+inline constexpr Range<float> kColorRange{0.0f, 1.0f};
+/// Limits shared by many fields: positions and offsets (world units or interface pixels), sizes and
+/// lengths, durations and time-outs in seconds, speeds and rates, counts of things made, angles in
+/// degrees, scales, sorting orders (16 bits, as the data's editor keeps them), level and stage numbers.
+inline constexpr Range<float> kPositionRange{-100000.0f, 100000.0f};
+inline constexpr Range<float> kSizeRange{0.0f, 100000.0f};
+inline constexpr Range<float> kDurationRange{0.0f, 100000.0f};
+inline constexpr Range<float> kSpeedRange{-10000.0f, 10000.0f};
+inline constexpr Range<int> kCountRange{0, 100000};
+inline constexpr Range<float> kAngleRange{-100000.0f, 100000.0f};
+inline constexpr Range<float> kScaleRange{-10000.0f, 10000.0f};
+inline constexpr Range<int> kSortingOrderRange{-32768, 32767};
+inline constexpr Range<int> kLevelNumberRange{-1, 100000};
+
+namespace fields_detail {
+template <class T, class R>
+    requires(std::is_arithmetic_v<T> || std::is_enum_v<T>)
+bool InRange(const T& v, const Range<R>& r) {
+    if constexpr (std::is_enum_v<T>) {
+        using U = std::underlying_type_t<T>;
+        return static_cast<U>(v) >= static_cast<U>(r.min) && static_cast<U>(v) <= static_cast<U>(r.max);
+    } else {
+        return v >= r.min && v <= r.max;
+    }
+}
+template <class R>
+bool InRange(const Vec2& v, const Range<R>& r) {
+    return InRange(v.x, r) && InRange(v.y, r);
+}
+template <class R>
+bool InRange(const Color& c, const Range<R>& r) {
+    return InRange(c.r, r) && InRange(c.g, r) && InRange(c.b, r) && InRange(c.a, r);
+}
+template <class R>
+bool InRange(const Rect& v, const Range<R>& r) {
+    return InRange(v.x, r) && InRange(v.y, r) && InRange(v.width, r) && InRange(v.height, r);
+}
+template <class T, class R>
+bool InRange(const std::vector<T>& v, const Range<R>& r) {
+    for (const T& e : v)
+        if (!InRange(e, r)) return false;
+    return true;
+}
+std::string Describe(double v);
+std::string Describe(int64_t v);
+std::string Describe(const Vec2& v);
+std::string Describe(const Color& v);
+std::string Describe(const Rect& v);
+template <class T>
+std::string Describe(const T& v) {
+    if constexpr (std::is_enum_v<T>)
+        return Describe(static_cast<int64_t>(v));
+    else if constexpr (std::is_floating_point_v<T>)
+        return Describe(static_cast<double>(v));
+    else if constexpr (std::is_integral_v<T>)
+        return Describe(static_cast<int64_t>(v));
+    else
+        return "a value";  // lists: the message names the field
+}
+template <class T>
+std::string Describe(const std::vector<T>& v) {
+    return "a list of " + std::to_string(v.size());
+}
+}  // namespace fields_detail
+
 /// Loads a resource of type T by path (see Resources.h); declared here so that fields can hold resources.
 template <class T>
 std::shared_ptr<T> LoadResourceForField(const std::string& path);
@@ -39,6 +124,23 @@ public:
     void operator()(const char* name, T& value) {
         if (!Push(name)) return;
         ReadValue(value);
+        Pop();
+    }
+
+    /// The same for a field with a range of valid values (see the top of this file).
+    template <class T, class R>
+    void operator()(const char* name, T& value, const Range<R>& range) {
+        if (!Push(name)) return;
+        T read = value;
+        int before = m_errors;
+        ReadValue(read);
+        if (m_errors == before) {
+            if (fields_detail::InRange(read, range))
+                value = std::move(read);
+            else
+                Error(fields_detail::Describe(read) + " is out of range (" + fields_detail::Describe(range.min) +
+                      " to " + fields_detail::Describe(range.max) + "); kept " + fields_detail::Describe(value));
+        }
         Pop();
     }
 

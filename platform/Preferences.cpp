@@ -7,7 +7,10 @@
 #include <bit>
 #include <cstdint>
 #include <ctime>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
@@ -42,6 +45,7 @@ struct Store {
     std::map<std::string, std::optional<Value>, std::less<>> pending;
     bool pendingClearAll = false;
     bool saveFailing = false;
+    bool lastOpenLostValues = false;
 };
 
 Store& S() {
@@ -229,7 +233,8 @@ OpenResult TryOpen(Store& s, std::map<std::string, Value, std::less<>>& table, s
     };
 
     std::optional<std::string> check;
-    rc = QueryText(s.db, "PRAGMA quick_check", &check);
+    // The full check: the quick one misses keys out of order, and the store is small.
+    rc = QueryText(s.db, "PRAGMA integrity_check", &check);
     if (rc != SQLITE_OK) return failWith(rc);
     if (check && *check != "ok") {
         reason = "integrity check failed: " + *check;
@@ -310,6 +315,102 @@ bool MoveAside(const std::string& path, std::string& moved, std::string& why) {
     return true;
 }
 
+
+// --- The write-ahead log ------------------------------------------------------------------------
+// SQLite replays a log only up to its first frame that fails its checksum, and says nothing about
+// the rest. We read the log ourselves first (its format is SQLite's documented WAL format) so that
+// damage is reported and a copy kept.
+
+uint32_t Be32(const unsigned char* p) {
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+}
+
+// The log's running checksum over 8-byte steps, words in the byte order the log's magic names.
+void WalChecksum(const unsigned char* p, size_t n, bool bigEndian, uint32_t& s0, uint32_t& s1) {
+    for (size_t i = 0; i + 8 <= n; i += 8) {
+        uint32_t x0, x1;
+        if (bigEndian) {
+            x0 = Be32(p + i);
+            x1 = Be32(p + i + 4);
+        } else {
+            std::memcpy(&x0, p + i, 4);
+            std::memcpy(&x1, p + i + 4, 4);
+            if constexpr (std::endian::native == std::endian::big) {
+                x0 = __builtin_bswap32(x0);
+                x1 = __builtin_bswap32(x1);
+            }
+        }
+        s0 += x0 + s1;
+        s1 += x1 + s0;
+    }
+}
+
+// Empty when the log is whole; else why it is not. Frames of an earlier generation of the log (other
+// salts) are normal leftovers, and so is one bad frame at the end of the current generation: a kill
+// in the middle of writing a save that never finished. A frame of the current generation after the
+// point where SQLite stops reading means finished saves are being dropped.
+std::string WalDamage(const std::string& walPath) {
+    std::error_code ec;
+    if (!fs::is_regular_file(walPath, ec)) return "";
+    std::ifstream in(walPath, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.empty()) return "";
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t n = bytes.size();
+    if (n < 32) return "the log is cut short (" + std::to_string(n) + " bytes)";
+    uint32_t magic = Be32(p);
+    uint32_t pageSize = Be32(p + 8);
+    bool sizeOk = pageSize >= 512 && pageSize <= 65536 && (pageSize & (pageSize - 1)) == 0;
+    if ((magic & 0xFFFFFFFEu) != 0x377f0682u || Be32(p + 4) != 3007000u || !sizeOk)
+        return "the log's header is not a write-ahead log header";
+    bool bigEndian = (magic & 1) != 0;
+    uint32_t s0 = 0, s1 = 0;
+    WalChecksum(p, 24, bigEndian, s0, s1);
+    if (s0 != Be32(p + 24) || s1 != Be32(p + 28)) return "the log's header fails its checksum";
+    const unsigned char* salts = p + 16;
+    const size_t frameSize = 24 + size_t{pageSize};
+    size_t frames = (n - 32) / frameSize;
+    size_t firstBad = frames;
+    for (size_t i = 0; i < frames; ++i) {
+        const unsigned char* f = p + 32 + i * frameSize;
+        if (std::memcmp(f + 8, salts, 8) != 0) {
+            firstBad = i;
+            break;
+        }
+        WalChecksum(f, 8, bigEndian, s0, s1);
+        WalChecksum(f + 24, pageSize, bigEndian, s0, s1);
+        if (s0 != Be32(f + 16) || s1 != Be32(f + 20)) {
+            firstBad = i;
+            break;
+        }
+    }
+    for (size_t i = firstBad + 1; i < frames; ++i)
+        if (std::memcmp(p + 32 + i * frameSize + 8, salts, 8) == 0)
+            return "frame " + std::to_string(firstBad + 1) + " of " + std::to_string(frames) +
+                   " is damaged; the frames after it are dropped";
+    return "";
+}
+
+// Copies the store file and its log to "<path>.corrupt-<time>" (+ "-wal"), leaving them in place.
+bool CopyAside(const std::string& path, std::string& copied, std::string& why) {
+    std::string base = path + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+    copied = base;
+    for (int n = 2; Exists(copied) || Exists(copied + "-wal"); ++n) copied = base + "." + std::to_string(n);
+    std::error_code ec;
+    fs::copy_file(path, copied, ec);
+    if (!ec) fs::copy_file(path + "-wal", copied + "-wal", ec);
+    if (ec) {
+        why = ec.message();
+        return false;
+    }
+    return true;
+}
+
+int CheckpointNow(Store& s) {
+    int logFrames = 0, done = 0;
+    return sqlite3_wal_checkpoint_v2(s.db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &done);
+}
+
 void Write(const std::string& key, Value v) {
     Store& s = S();
     auto it = s.table.find(key);
@@ -371,8 +472,12 @@ bool Preferences::Open(const std::string& saveDir) {
 
     std::map<std::string, Value, std::less<>> table;
     std::string reason;
+    s.lastOpenLostValues = false;
+    // Read before SQLite opens the log; nothing writes to the log before the checkpoint below.
+    std::string walDamage = WalDamage(s.path + "-wal");
     OpenResult r = TryOpen(s, table, reason);
     if (r == OpenResult::Damaged) {
+        s.lastOpenLostValues = true;
         std::string moved, why;
         if (!MoveAside(s.path, moved, why)) {
             LogError("store file " + s.path + " is damaged (" + reason + ") and cannot be moved aside (" + why +
@@ -388,6 +493,16 @@ bool Preferences::Open(const std::string& saveDir) {
         LogError("cannot open store file " + s.path + " (" + reason + "); values are kept in memory only");
         return false;
     }
+    if (!walDamage.empty() && !s.lastOpenLostValues) {
+        std::string copied, why;
+        if (CopyAside(s.path, copied, why))
+            LogError("write-ahead log of " + s.path + " is damaged (" + walDamage + "); kept a copy at " + copied +
+                     " and going on with the values saved before the damage");
+        else
+            LogError("write-ahead log of " + s.path + " is damaged (" + walDamage + "); no copy could be kept (" +
+                     why + "); going on with the values saved before the damage");
+        s.lastOpenLostValues = true;
+    }
 
     // Changes made before Open apply on top of the stored values and stay pending for the next Save.
     if (s.pendingClearAll) table.clear();
@@ -399,7 +514,21 @@ bool Preferences::Open(const std::string& saveDir) {
     }
     s.table = std::move(table);
     s.saveFailing = false;
+    // Start with everything in the file: a damaged log is then gone, and a leftover one cannot be
+    // mistaken for damage later.
+    if (int rc = CheckpointNow(s); rc != SQLITE_OK)
+        LogWarning("cannot checkpoint " + s.path + " (" + ErrorText(s.db, rc) + ")");
     return true;
+}
+
+bool Preferences::LastOpenLostValues() { return S().lastOpenLostValues; }
+
+void Preferences::Checkpoint() {
+    Store& s = S();
+    if (!s.db) return;
+    Save();
+    if (int rc = CheckpointNow(s); rc != SQLITE_OK)
+        LogWarning("cannot checkpoint " + s.path + " (" + ErrorText(s.db, rc) + ")");
 }
 
 void Preferences::Close() {

@@ -55,8 +55,8 @@ class PreferencesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Preferences::Close();
-        char pattern[] = "/tmp/tp-prefs-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern = (fs::temp_directory_path() / "tp-prefs-test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         m_dir = pattern;
     }
     void TearDown() override {
@@ -408,6 +408,92 @@ TEST_F(PreferencesTest, ADamagedStoreIsMovedAsideAndTheGameStartsEmptyWithAWorki
         EXPECT_EQ(CorruptFiles(dir), moved) << "the new store is sound";
         Preferences::Close();
     }
+}
+
+// Copies the store file and its log as a kill at this moment would leave them.
+void CopyStoreAsIs(const fs::path& from, const fs::path& to, bool withLog) {
+    fs::create_directories(to);
+    fs::copy_file(from / "prefs.db", to / "prefs.db", fs::copy_options::overwrite_existing);
+    if (withLog && fs::exists(from / "prefs.db-wal"))
+        fs::copy_file(from / "prefs.db-wal", to / "prefs.db-wal", fs::copy_options::overwrite_existing);
+}
+
+TEST_F(PreferencesTest, ADamagedWriteAheadLogIsReportedAndKeptAndWhatWasSavedBeforeTheDamageStays) {
+    const fs::path live = m_dir / "live", killed = m_dir / "killed";
+    ASSERT_TRUE(Preferences::Open(live.string()));
+    Preferences::SetInt("user_level", 3);
+    Preferences::Checkpoint();
+    const size_t logStart = 32;  // the log restarts after a checkpoint: the next save's frame comes first
+    Preferences::SetString("user_money", "500");
+    Preferences::Save();
+    Preferences::SetString("user_score", "900");
+    Preferences::Save();
+    CopyStoreAsIs(live, killed, true);
+    Preferences::Close();
+
+    std::string wal = ReadFile(killed / "prefs.db-wal");
+    ASSERT_GT(wal.size(), logStart + 2 * (24 + 512)) << "both saves are still in the log";
+    wal[logStart + 24 + 200] ^= 0x5A;  // inside the first save's page: the second save comes after it
+    WriteFile(killed / "prefs.db-wal", wal);
+
+    LogCapture log;
+    ASSERT_TRUE(Preferences::Open(killed.string()));
+    EXPECT_EQ(Preferences::GetInt("user_level"), 3) << "saved before the damage";
+    EXPECT_FALSE(Preferences::HasKey("user_money")) << "SQLite stops at the damaged frame";
+    EXPECT_FALSE(Preferences::HasKey("user_score")) << "and drops the saves after it";
+    EXPECT_TRUE(Preferences::LastOpenLostValues());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "write-ahead log of " + (killed / "prefs.db").string() + " is damaged"))
+        << log.Joined();
+    std::vector<std::string> kept = CorruptFiles(killed);
+    ASSERT_EQ(kept.size(), 2u) << "the store file and its log, as found";
+    EXPECT_TRUE(ReadFile(killed / (kept[0] + "-wal")) == wal);
+    Preferences::Close();
+
+    // The log was emptied into the file: the next start finds nothing wrong.
+    LogCapture again;
+    ASSERT_TRUE(Preferences::Open(killed.string()));
+    EXPECT_FALSE(Preferences::LastOpenLostValues());
+    EXPECT_TRUE(again.Lines().empty()) << again.Joined();
+    EXPECT_EQ(Preferences::GetInt("user_level"), 3);
+}
+
+TEST_F(PreferencesTest, AKillInTheMiddleOfWritingASaveIsNoDamage) {
+    const fs::path live = m_dir / "live", killed = m_dir / "killed";
+    ASSERT_TRUE(Preferences::Open(live.string()));
+    Preferences::SetString("user_money", "500");
+    Preferences::Save();
+    Preferences::SetString("user_score", std::string(3000, 's'));  // a save of several frames
+    Preferences::Save();
+    CopyStoreAsIs(live, killed, true);
+    Preferences::Close();
+    // The last save's last frame got its header but not its page: what a kill between the two writes leaves.
+    std::string wal = ReadFile(killed / "prefs.db-wal");
+    for (size_t i = wal.size() - 300; i < wal.size(); ++i) wal[i] = 0;
+    WriteFile(killed / "prefs.db-wal", wal);
+
+    LogCapture log;
+    ASSERT_TRUE(Preferences::Open(killed.string()));
+    EXPECT_EQ(Preferences::GetString("user_money"), "500");
+    EXPECT_FALSE(Preferences::LastOpenLostValues());
+    EXPECT_TRUE(log.Lines().empty()) << log.Joined();
+    EXPECT_TRUE(CorruptFiles(killed).empty());
+}
+
+TEST_F(PreferencesTest, ACheckpointLeavesEveryValueInTheStoreFileAlone) {
+    const fs::path live = m_dir / "live";
+    ASSERT_TRUE(Preferences::Open(live.string()));
+    Preferences::SetInt("user_level", 7);
+    Preferences::Save();
+    CopyStoreAsIs(live, m_dir / "before", false);
+    Preferences::Checkpoint();
+    CopyStoreAsIs(live, m_dir / "after", false);
+    Preferences::Close();
+
+    ASSERT_TRUE(Preferences::Open((m_dir / "before").string()));
+    EXPECT_FALSE(Preferences::HasKey("user_level")) << "a saved value lives in the log until a checkpoint";
+    Preferences::Close();
+    ASSERT_TRUE(Preferences::Open((m_dir / "after").string()));
+    EXPECT_EQ(Preferences::GetInt("user_level"), 7);
 }
 
 struct SoundCase {

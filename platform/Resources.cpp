@@ -136,7 +136,12 @@ bool Resources::LoadJsonInto(const std::string& file, const std::string& display
         Log::Error("RESOURCES: cannot read " + file);
         return false;
     }
-    nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+    return ReadJsonInto(*text, displayPath, read);
+}
+
+bool Resources::ReadJsonInto(const std::string& text, const std::string& displayPath,
+                             const std::function<void(FieldReader&)>& read) {
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded()) {
         Log::Error("RESOURCES: " + displayPath + ": not valid JSON");
         return false;

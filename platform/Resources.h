@@ -57,6 +57,9 @@ public:
     /// Reads a JSON file into a data asset through its field list; nullptr and a log line on errors.
     static bool LoadJsonInto(const std::string& file, const std::string& displayPath,
                              const std::function<void(FieldReader&)>& read);
+    /// The same for a text already in memory.
+    static bool ReadJsonInto(const std::string& text, const std::string& displayPath,
+                             const std::function<void(FieldReader&)>& read);
 };
 
 /// How a resource type is read from disk. Data assets (types with Fields) use the default;

@@ -27,7 +27,7 @@ std::shared_ptr<Template> Template::FromText(const std::string& text, const std:
         try {
             json discarded = json::parse(text);
             (void)discarded;
-        } catch (const json::parse_error& e) {
+        } catch (const json::exception& e) {  // parse errors and numbers out of range alike
             why = e.what();
         }
         Log::Error("SCENE: " + displayPath + ": " + why);
@@ -96,7 +96,7 @@ void ApplyObjectHeader(BuildContext& ctx, GameObject* go, const json& node, cons
                 go->SetLayer(layer);
         } else {
             int layer = go->Layer();
-            f("layer", layer);
+            f("layer", layer, Range{0, 31});
             go->SetLayer(layer);
         }
     }
@@ -106,9 +106,9 @@ void ApplyObjectHeader(BuildContext& ctx, GameObject* go, const json& node, cons
     Transform* t = go->GetTransform();
     Vec2 p = t->LocalPosition(), s = t->LocalScale();
     float r = t->LocalRotation();
-    f("position", p);
-    f("rotation", r);
-    f("scale", s);
+    f("position", p, kPositionRange);
+    f("rotation", r, kAngleRange);
+    f("scale", s, kScaleRange);
     t->SetLocalPosition(p);
     t->SetLocalRotation(r);
     t->SetLocalScale(s);

@@ -9,6 +9,7 @@
 #include "platform/Application.h"
 #include "platform/CoroutineState.h"
 #include "platform/Log.h"
+#include "platform/Preferences.h"
 #include "platform/Resources.h"
 #include "platform/Template.h"
 #include "platform/Time.h"
@@ -569,6 +570,8 @@ void World::Pause(double seconds) {
             if (c && c->IsAlive() && c->m_awoken && c->GetGameObject()->ActiveInHierarchy()) c->OnApplicationPause(paused);
     };
     notify(true);
+    // In the background the game may be killed without notice: the store file alone must hold everything.
+    Preferences::Checkpoint();
     m_clock.realTime += seconds;
     m_lastPause = seconds;
     notify(false);

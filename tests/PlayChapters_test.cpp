@@ -57,9 +57,11 @@ TEST_F(PlayChapters, WinTheButtonLevelLoseTheValveLevelOnceThenWinIt) {
 
 TEST(PlayChaptersExecutable, TheTestChapterScriptWinsLosesAndWinsAgainHeadless) {
     test::TempDir save;
-    test::CommandResult run = test::RunCommand(std::string(TIDEPIN_TEST_EXE) + " --headless --data " +
-                                               test::TestGameDataDir() + " --save " + save.Path() + " --input " +
-                                               test::TestDataDir() + "/input/play_chapters.txt");
+    // Appended in place: GCC 12 reports a false out-of-bounds copy for `std::string(...) + "..."`.
+    std::string command = TIDEPIN_TEST_EXE;
+    command += " --headless --data " + test::TestGameDataDir() + " --save " + save.Path() + " --input " +
+               test::TestDataDir() + "/input/play_chapters.txt";
+    test::CommandResult run = test::RunCommand(command);
     const std::string& out = run.output;
     EXPECT_EQ(run.code, 0) << out;
     auto count = [&out](const std::string& text) { return test::CountOf(out, text); };

@@ -38,9 +38,11 @@ TEST(PlayMiniGamesExecutable, TheStepFishIsLostThenWonAndTheFlowGridIsSolved) {
     }
     Preferences::Close();
 
-    test::CommandResult run = test::RunCommand(std::string(TIDEPIN_EXE) + " --headless --data " + test::GameDataDir() +
-                                               " --save " + save.Path() + " --input " + test::TestDataDir() +
-                                               "/input/play_minigames.txt");
+    // Appended in place: GCC 12 reports a false out-of-bounds copy for `std::string(...) + "..."`.
+    std::string command = TIDEPIN_EXE;
+    command += " --headless --data " + test::GameDataDir() + " --save " + save.Path() + " --input " +
+               test::TestDataDir() + "/input/play_minigames.txt";
+    test::CommandResult run = test::RunCommand(command);
     const std::string& out = run.output;
     ASSERT_EQ(run.code, 0) << out.substr(out.size() > 4000 ? out.size() - 4000 : 0);
     EXPECT_EQ(test::CountOf(out, "[warning] Lose"), 1) << "eaten by a bigger fish";

@@ -1,6 +1,8 @@
 // The executable as a player or a bot starts it: options, the boot scene, scripts and exit codes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "core/levels/ChapterListSettings.h"
@@ -12,7 +14,13 @@ namespace {
 
 using RunResult = tp::test::CommandResult;
 
-RunResult RunTidepin(const std::string& args) { return tp::test::RunCommand(std::string(TIDEPIN_EXE) + " " + args); }
+// Command lines are appended in place: GCC 12 reports false out-of-bounds copies for `std::string(...) + "..."`.
+RunResult RunTidepin(const std::string& args) {
+    std::string command = TIDEPIN_EXE;
+    command += " ";
+    command += args;
+    return tp::test::RunCommand(command);
+}
 
 TEST(TidepinExecutable, RunsAnEmptyBootSceneForTenFrames) {
     tp::test::TempDir data, save;
@@ -30,8 +38,21 @@ TEST(TidepinExecutable, BadOptionsAndScriptsExitWithTwoAndSayWhy) {
         std::string args;
         std::string message;
     } cases[] = {
-        {"--frames many", "--frames needs a whole number"},
+        {"--frames many", "--frames needs a number of frames, a whole number from 0"},
+        {"--frames 99999999999999999999", "--frames needs a number of frames"},
+        {"--seconds nan", "--seconds needs a number of seconds"},
+        {"--seconds inf", "--seconds needs a number of seconds"},
+        {"--seconds 1e999", "--seconds needs a number of seconds"},
+        {"--seconds -2", "--seconds needs a number of seconds"},
+        {"--seed 4294967296", "--seed needs a seed"},
+        {"--seed -1", "--seed needs a seed"},
+        {"--dpi 1e3", "--dpi needs a screen density"},
+        {"--dpi 99999", "--dpi needs a screen density"},
+        {"--fps 0", "--fps needs frames per second"},
         {"--screen 100", "--screen needs WIDTHxHEIGHT"},
+        {"--screen 99999999999x1920", "--screen needs WIDTHxHEIGHT"},
+        {"--screen 1080x", "--screen needs WIDTHxHEIGHT"},
+        {"--data " + dir.Path() + " --input " + dir.Path(), "is a folder, not a file"},
         {"--bogus", "unknown option '--bogus'"},
         {"--fps", "--fps needs a value"},
         {"--data " + dir.Path() + " --input " + script, "bad.txt:2: unknown action 'wiggle'"},
@@ -41,6 +62,33 @@ TEST(TidepinExecutable, BadOptionsAndScriptsExitWithTwoAndSayWhy) {
         RunResult r = RunTidepin("--headless --save " + dir.File("save") + " " + c.args);
         EXPECT_EQ(r.code, 2) << c.args << "\n" << r.output;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
+    }
+}
+
+TEST(TidepinExecutable, DataThatCannotStartTheGameExitsWithOneAndNamesTheFile) {
+    struct Case {
+        const char* what;
+        const char* file;
+        const char* content;  // nullptr: the file is removed
+        const char* message;
+    } cases[] = {
+        {"no main settings", "resources/gamesettings.json", nullptr, "gamesettings.json) is missing or broken"},
+        {"broken main settings", "resources/gamesettings.json", "{ \"Chapters\": ", "gamesettings.json) is missing or broken"},
+        {"broken chapter list", "resources/chapterlistsettings.json", "[1, 2", "no levels to play"},
+        {"an empty chapter list", "resources/chapterlistsettings.json", "{ \"Chapters\": [] }", "no levels to play"},
+    };
+    for (const Case& c : cases) {
+        tp::test::TempDir data, save;
+        std::filesystem::copy(tp::test::GameDataDir(), data.Path(), std::filesystem::copy_options::recursive);
+        if (c.content)
+            data.Write(c.file, c.content);
+        else
+            std::filesystem::remove(data.File(c.file));
+        RunResult r = RunTidepin("--headless --seconds 20 --data " + data.Path() + " --save " + save.Path());
+        EXPECT_EQ(r.code, 1) << c.what << "\n" << r.output;
+        EXPECT_NE(r.output.find(std::string("tidepin: ")), std::string::npos) << c.what;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.what << "\n" << r.output;
+        EXPECT_NE(r.output.find("the game cannot start"), std::string::npos) << c.what;
     }
 }
 
@@ -81,14 +129,17 @@ std::string Tail(const std::string& text) { return text.substr(text.size() > 400
 
 TEST(TidepinExecutable, AScriptPlaysEveryShippedLevel) {
     tp::test::TempDir save;
-    std::string script = std::string(TP_SOURCE_DIR) + "/tests/data/input/play_through.txt";
-    RunResult r = RunTidepin("--headless --input " + script + " --save " + save.Path() + " --log " + save.File("run.log"));
+    std::string args = "--headless --input ";
+    args += TP_SOURCE_DIR;
+    args += "/tests/data/input/play_through.txt --save " + save.Path() + " --log " + save.File("run.log");
+    RunResult r = RunTidepin(args);
     ASSERT_EQ(r.code, 0) << Tail(r.output);
     const int levels = LevelCount(tp::test::GameDataDir());
     ASSERT_GT(levels, 0);
     // Every level won once, but the flappy game: it has no finish and is only ever lost.
     EXPECT_EQ(tp::test::CountOf(r.output, "GAME MANAGER: Level Complete!"), levels - LevelsNamed(tp::test::GameDataDir(), "flappy"));
     EXPECT_EQ(tp::test::CountOf(r.output, "Load Scene: level_buttons"), 0) << "the shipped game holds no test level";
+    tp::Preferences::Close();  // nothing another test left in memory may leak into what is read
     ASSERT_TRUE(tp::Preferences::Open(save.Path()));
     EXPECT_EQ(tp::Preferences::GetInt("user_level"), levels - 1);  // the last level, played again
     tp::Preferences::Close();
@@ -96,9 +147,10 @@ TEST(TidepinExecutable, AScriptPlaysEveryShippedLevel) {
 
 TEST(TidepinExecutable, TheTestGameScriptWinsEveryTestLevel) {
     tp::test::TempDir save;
-    std::string script = tp::test::TestDataDir() + "/input/play_test_chapters.txt";
-    RunResult r = tp::test::RunCommand(std::string(TIDEPIN_TEST_EXE) + " --headless --data " + tp::test::TestGameDataDir() +
-                                       " --input " + script + " --save " + save.Path());
+    std::string command = TIDEPIN_TEST_EXE;
+    command += " --headless --data " + tp::test::TestGameDataDir() + " --input " + tp::test::TestDataDir() +
+               "/input/play_test_chapters.txt --save " + save.Path();
+    RunResult r = tp::test::RunCommand(command);
     ASSERT_EQ(r.code, 0) << Tail(r.output);
     const int levels = LevelCount(tp::test::TestGameDataDir());
     EXPECT_EQ(levels, 4);

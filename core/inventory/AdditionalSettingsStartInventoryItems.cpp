@@ -6,7 +6,7 @@ TP_REGISTER_ADDITIONAL_SETTINGS(AdditionalSettingsStartInventoryItems);
 
 void AdditionalSettingsStartInventoryItems::Entry::Fields(FieldReader& f) {
     f("ID", ID);
-    f("Amount", Amount);
+    f("Amount", Amount, Range{0, 1000000000});
 }
 
 void AdditionalSettingsStartInventoryItems::Fields(FieldReader& f) { f("StartupItems", StartupItems); }

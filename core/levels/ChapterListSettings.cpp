@@ -35,7 +35,7 @@ const char* ChapterListSettings::TransitionName(Transition t) {
 
 void ChapterListSettings::ChapterLevel::Fields(FieldReader& f) {
     f("Name", Name);
-    f("Number", Number);
+    f("Number", Number, kLevelNumberRange);
     f("Transition", Transition);
     f("Music", Music);
     f("Tutorial", Tutorial);
@@ -43,7 +43,7 @@ void ChapterListSettings::ChapterLevel::Fields(FieldReader& f) {
 
 void ChapterListSettings::Chapter::Fields(FieldReader& f) {
     f("Name", Name);
-    f("Number", Number);
+    f("Number", Number, kLevelNumberRange);
     f("Reset", Reset);
     f("ChapterTransition", ChapterTransition);
     f("ChapterImage", ChapterImage);

@@ -82,7 +82,7 @@ void LevelDescListSettings::ImportLevels() {
 // --- LevelListSettings -------------------------------------------------------------------
 
 void LevelListSettings::ChapterLevel::Fields(FieldReader& f) {
-    f("Number", Number);
+    f("Number", Number, kLevelNumberRange);
     f("LevelType", LevelType);
     f("SceneName", SceneName);
     f("Parameter", Parameter);

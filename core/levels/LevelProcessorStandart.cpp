@@ -22,8 +22,8 @@ std::vector<ICustomPrologHandler*> PrologHandlers(const std::vector<Ref<GameObje
 }  // namespace
 
 void LevelProcessorStandart::Fields(FieldReader& f) {
-    f("m_FadeOut", m_FadeOut);
-    f("m_CustomCompleteTime", m_CustomCompleteTime);
+    f("m_FadeOut", m_FadeOut, kDurationRange);
+    f("m_CustomCompleteTime", m_CustomCompleteTime, Range{-1.0f, 100000.0f});
     f("m_CustomPrologHandler", m_CustomPrologHandler);
 }
 

@@ -11,8 +11,8 @@ namespace tp {
 TP_REGISTER_COMPONENT(UserRoundMovableValve);
 
 void UserRoundMovableValve::Fields(FieldReader& f) {
-    f("startAngle", startAngle);
-    f("endAngle", endAngle);
+    f("startAngle", startAngle, kAngleRange);
+    f("endAngle", endAngle, kAngleRange);
     f("pivot", pivot);
     f("LockSlider", LockSlider);
 }

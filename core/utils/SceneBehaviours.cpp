@@ -29,14 +29,14 @@ TP_ANIMATION_EVENT(AnimatorEventCatcher, OnCompleteAnimation);
 
 void FloatingProp::Fields(FieldReader& f) {
     f("animPos", animPos);
-    f("posAmplitude", posAmplitude);
-    f("posSpeed", posSpeed);
+    f("posAmplitude", posAmplitude, kPositionRange);
+    f("posSpeed", posSpeed, kSpeedRange);
     f("animRot", animRot);
-    f("rotAmplitude", rotAmplitude);
-    f("rotSpeed", rotSpeed);
+    f("rotAmplitude", rotAmplitude, kAngleRange);
+    f("rotSpeed", rotSpeed, kSpeedRange);
     f("animScale", animScale);
-    f("scaleAmplitude", scaleAmplitude);
-    f("scaleSpeed", scaleSpeed);
+    f("scaleAmplitude", scaleAmplitude, kScaleRange);
+    f("scaleSpeed", scaleSpeed, kSpeedRange);
 }
 
 void FloatingProp::Awake() {
@@ -63,8 +63,8 @@ void FloatingProp::Update() {
 
 void Follower::Fields(FieldReader& f) {
     f("target", target);
-    f("distance", distance);
-    f("smoothTime", smoothTime);
+    f("distance", distance, kSizeRange);
+    f("smoothTime", smoothTime, kDurationRange);
     f("Horizontal", Horizontal);
     f("TowardToTarget", TowardToTarget);
 }

@@ -19,12 +19,12 @@ TP_REGISTER_COMPONENT(Fluid2DSpawner);
 void Fluid2DSpawner::Fields(FieldReader& f) {
     f("WaterDropsObjects", WaterDropsObjects);
     f("waterDropPositionData", waterDropPositionData);
-    f("DefaultCount", DefaultCount);
-    f("size", size);
-    f("LifeTime", LifeTime);
-    f("initSpeed", initSpeed);
+    f("DefaultCount", DefaultCount, kCountRange);
+    f("size", size, kSizeRange);
+    f("LifeTime", LifeTime, kDurationRange);
+    f("initSpeed", initSpeed, kSpeedRange);
     f("dropTemplate", dropTemplate);
-    f("dropCount", dropCount);
+    f("dropCount", dropCount, Range{0, 5000});
 }
 
 void Fluid2DSpawner::Awake() {

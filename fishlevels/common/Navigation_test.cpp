@@ -171,12 +171,17 @@ TEST_F(NavigationTest, TwoPointAndToTargetNavigators) {
 }
 
 TEST_F(NavigationTest, LongFramesDoNotMakeTheFishSwingAboutItsPoint) {
-    auto fish = MakeActor<FishShark, TwoPointPathNavigation>("Shark", "shark", {{0, 0}, {1.05f, 0}});
+    // 0.5 units a frame against an arrival distance of 0.1: from 1.0 a full step would land at 1.5,
+    // as far past the point as before it, and the fish would swing about it for ever.
+    auto fish = MakeActor<FishShark, TwoPointPathNavigation>("Shark", "shark", {{0, 0}, {1.2f, 0}});
     int done = 0;
     fish.nav->OnCompletePathEvent.Add([&] { ++done; });
     fish.fish->SetStartPosition();
     fish.fish->Move();
-    test::StepFrames(w, 10, 0.1);  // 0.5 units a frame against an arrival distance of 0.1
+    for (int frame = 0; frame < 10; ++frame) {
+        w.Step(0.1);
+        EXPECT_LE(fish.go->GetTransform()->Position().x, 1.2f + 1e-5f) << "stepped past the point in frame " << frame;
+    }
     EXPECT_EQ(done, 1);
 }
 

@@ -99,7 +99,7 @@ void FreePointPathNavigation::OnStepped() {
 void ToTargetPathNavigation::Fields(FieldReader& f) {
     NavigationBase::Fields(f);
     f("target", target);
-    f("distanceToTarget", distanceToTarget);
+    f("distanceToTarget", distanceToTarget, kSizeRange);
     f("verticalMoving", verticalMoving);
 }
 

@@ -35,7 +35,7 @@ Tween FadeOut(SpriteRenderer* s, float duration) {
 void Stone2DSpawner::Fields(FieldReader& f) {
     f("stonePool", stonePool);
     f("steamPool", steamPool);
-    f("steamLifeTime", steamLifeTime);
+    f("steamLifeTime", steamLifeTime, kDurationRange);
 }
 
 GameObject* Stone2DSpawner::SpawnStone(Vec2 position) {

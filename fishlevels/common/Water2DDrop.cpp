@@ -15,7 +15,7 @@ TP_REGISTER_COMPONENT(Water2DDrop);
 
 void Water2DDrop::Fields(FieldReader& f) {
     f("MObject", MObject);
-    f("LifeTime", LifeTime);
+    f("LifeTime", LifeTime, kDurationRange);
 }
 
 void Water2DDrop::Awake() { TakeParts(); }

@@ -15,8 +15,8 @@ namespace tp {
 TP_REGISTER_COMPONENT(WaterColliderMover);
 
 void WaterColliderMover::Fields(FieldReader& f) {
-    f("endValue", endValue);
-    f("moveDuration", moveDuration);
+    f("endValue", endValue, kPositionRange);
+    f("moveDuration", moveDuration, kDurationRange);
 }
 
 void WaterColliderMover::Awake() {

@@ -21,7 +21,11 @@ Ref<GameObject> SpawnSmoke(FishPirania* a, FishPirania* b) {
         smoke = w->Instantiate(*tmpl, nullptr);
     }
     if (!smoke) {
-        Log::Error(std::string("PIRANIA FIGHT: no smoke template '") + kSmoke + "'");
+        // Appended in place: GCC 12 reports a false out-of-bounds copy for `std::string(...) + ...` here.
+        std::string line = "PIRANIA FIGHT: no smoke template '";
+        line += kSmoke;
+        line += "'";
+        Log::Error(line);
         return {};
     }
     Vec2 pa = a->GetTransform()->Position();

@@ -20,7 +20,7 @@ const std::string kNone;
 
 void Animator::Fields(FieldReader& f) {
     f("controller", m_controller);
-    f("speed", m_speed);
+    f("speed", m_speed, Range{-100.0f, 100.0f});
     if (m_speed < 0.0f) m_speed = 0.0f;
 }
 

@@ -77,7 +77,6 @@ private:
     std::array<Layer, kMaxLayers> m_layers;  // fixed: handlers may play other layers mid-walk
     uint64_t m_generation = 0;  // bumped by Play/Stop/SetController: a handler replaced the state
     std::set<std::string> m_warned;  // methods and child paths already reported missing
-    bool m_registered = false;
 };
 
 }  // namespace tp

@@ -49,7 +49,7 @@ void SkeletonAnimation::Fields(FieldReader& f) {
     f("skeletonData", m_data);
     f("animationName", m_initialAnimation);
     f("loop", m_initialLoop);
-    f("timeScale", m_timeScale);
+    f("timeScale", m_timeScale, Range{0.0f, 100.0f});
     f("skin", m_skin);
     if (m_timeScale < 0.0f) m_timeScale = 0.0f;
 }

@@ -20,8 +20,8 @@ void AudioSource::Fields(FieldReader& f) {
     f("clip", m_clip);
     f("loop", m_loop);
     f("mute", m_mute);
-    f("volume", m_volume);
-    f("pitch", m_pitch);
+    f("volume", m_volume, kColorRange);
+    f("pitch", m_pitch, Range{-3.0f, 3.0f});
     f("playOnAwake", m_playOnAwake);
     m_volume = std::clamp(m_volume, 0.0f, 1.0f);
     m_pitch = std::max(m_pitch, 0.0f);

@@ -399,7 +399,7 @@ TEST_F(AudioLoaderTest, MusicLoadsOffTheMainThreadAndCompletesInAFrame) {
 }
 
 TEST(AudioDeviceTest, RealDeviceOpensAndPlaysEffects) {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);  // tests never make noise, whatever runs them
+    setenv("SDL_AUDIODRIVER", "dummy", 1);  // tests never make noise, whatever runs them
     LogCapture log;
     if (!AudioDevice::OpenReal()) GTEST_SKIP() << "no audio output here: " << log.Joined();
     EXPECT_TRUE(AudioDevice::Get().IsReal());

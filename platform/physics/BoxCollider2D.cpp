@@ -10,7 +10,7 @@ TP_REGISTER_COMPONENT(BoxCollider2D);
 
 void BoxCollider2D::Fields(FieldReader& f) {
     Collider2D::Fields(f);
-    f("size", m_size);
+    f("size", m_size, Range{0.001f, 100000.0f});
 }
 
 void BoxCollider2D::SetSize(Vec2 size) {

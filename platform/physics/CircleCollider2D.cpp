@@ -10,7 +10,7 @@ TP_REGISTER_COMPONENT(CircleCollider2D);
 
 void CircleCollider2D::Fields(FieldReader& f) {
     Collider2D::Fields(f);
-    f("radius", m_radius);
+    f("radius", m_radius, Range{0.001f, 100000.0f});
 }
 
 void CircleCollider2D::SetRadius(float radius) {

@@ -54,9 +54,9 @@ Collider2D::~Collider2D() {
 
 void Collider2D::Fields(FieldReader& f) {
     f("isTrigger", m_isTrigger);
-    f("offset", m_offset);
-    f("friction", m_friction);
-    f("bounciness", m_bounciness);
+    f("offset", m_offset, kPositionRange);
+    f("friction", m_friction, Range{0.0f, 1000.0f});
+    f("bounciness", m_bounciness, kColorRange);
 }
 
 void Collider2D::SetIsTrigger(bool trigger) {

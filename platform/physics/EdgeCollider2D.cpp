@@ -10,7 +10,7 @@ TP_REGISTER_COMPONENT(EdgeCollider2D);
 
 void EdgeCollider2D::Fields(FieldReader& f) {
     Collider2D::Fields(f);
-    f("points", m_points);
+    f("points", m_points, kPositionRange);
 }
 
 void EdgeCollider2D::SetPoints(std::vector<Vec2> points) {

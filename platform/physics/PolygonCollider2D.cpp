@@ -11,7 +11,7 @@ TP_REGISTER_COMPONENT(PolygonCollider2D);
 
 void PolygonCollider2D::Fields(FieldReader& f) {
     Collider2D::Fields(f);
-    f("points", m_points);
+    f("points", m_points, kPositionRange);
 }
 
 void PolygonCollider2D::SetPoints(std::vector<Vec2> points) {

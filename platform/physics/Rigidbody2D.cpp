@@ -36,17 +36,17 @@ void Rigidbody2D::Fields(FieldReader& f) {
         m_type = kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic;
     }
     float mass = m_mass;
-    f("mass", mass);
+    f("mass", mass, Range{0.0f, 1000000.0f});
     if (mass >= kMinMass)
         m_mass = mass;
     else
         f.Error("mass must be at least 0.0001");
-    f("gravityScale", m_gravityScale);
-    f("drag", m_drag);
-    f("angularDrag", m_angularDrag);
+    f("gravityScale", m_gravityScale, Range{-1000.0f, 1000.0f});
+    f("drag", m_drag, Range{0.0f, 10000.0f});
+    f("angularDrag", m_angularDrag, Range{0.0f, 10000.0f});
     f("simulated", m_simulated);
     f("fixedRotation", m_fixedRotation);
-    f("velocity", m_velocity);
+    f("velocity", m_velocity, kSpeedRange);
 }
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {

@@ -133,8 +133,8 @@ void Camera::Render() {
 }
 
 void Camera::Fields(FieldReader& f) {
-    f("orthographicSize", m_size);
-    f("backgroundColor", m_background);
+    f("orthographicSize", m_size, Range{0.001f, 100000.0f});
+    f("backgroundColor", m_background, kColorRange);
     if (f.Has("clearFlags")) {
         std::string flags;
         int before = f.ErrorCount();
@@ -148,8 +148,8 @@ void Camera::Fields(FieldReader& f) {
                 f.Error("'clearFlags' must be \"SolidColor\" or \"Nothing\", got '" + flags + "'");
         }
     }
-    f("rect", m_viewport);
-    f("depth", m_depth);
+    f("rect", m_viewport, Range{-10.0f, 10.0f});
+    f("depth", m_depth, Range{-10000.0f, 10000.0f});
     if (f.Has("cullingMask")) {
         int64_t mask = static_cast<int64_t>(m_cullingMask);
         f("cullingMask", mask);

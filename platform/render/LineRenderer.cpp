@@ -56,12 +56,12 @@ void LineRenderer::Draw(RenderContext& ctx) { StrokeGradient(ctx, WorldPositions
 
 void LineRenderer::Fields(FieldReader& f) {
     Renderable::Fields(f);
-    f("positions", m_points);
+    f("positions", m_points, kPositionRange);
     f("useWorldSpace", m_worldSpace);
     f("loop", m_loop);
-    f("width", m_width);
-    f("startColor", m_startColor);
-    f("endColor", m_endColor);
+    f("width", m_width, kSizeRange);
+    f("startColor", m_startColor, kColorRange);
+    f("endColor", m_endColor, kColorRange);
 }
 
 }  // namespace tp

@@ -106,18 +106,18 @@ void ParticleSystem::Draw(RenderContext& ctx) {
 
 void ParticleSystem::Fields(FieldReader& f) {
     Renderable::Fields(f);
-    f("startColor", startColor);
-    f("startSize", startSize);
-    f("startSpeed", startSpeed);
-    f("startLifetime", startLifetime);
-    f("gravity", gravity);
-    f("emissionRate", emissionRate);
-    f("burstCount", burstCount);
-    f("duration", duration);
+    f("startColor", startColor, kColorRange);
+    f("startSize", startSize, kSizeRange);
+    f("startSpeed", startSpeed, kSpeedRange);
+    f("startLifetime", startLifetime, kDurationRange);
+    f("gravity", gravity, kSpeedRange);
+    f("emissionRate", emissionRate, Range{0.0f, 10000.0f});
+    f("burstCount", burstCount, kCountRange);
+    f("duration", duration, kDurationRange);
     f("looping", looping);
     f("playOnAwake", playOnAwake);
-    f("maxParticles", maxParticles);
-    f("spreadAngle", spreadAngle);
+    f("maxParticles", maxParticles, kCountRange);
+    f("spreadAngle", spreadAngle, kAngleRange);
     f("fadeOut", fadeOut);
 }
 

@@ -32,8 +32,8 @@ int RenderTexture::CountPixels(Color32 color, bool ignoreAlpha) const {
 
 void RenderTexture::Fields(FieldReader& f) {
     int w = Width(), h = Height();
-    f("width", w);
-    f("height", h);
+    f("width", w, Range{1, 8192});
+    f("height", h, Range{1, 8192});
     if (w != Width() || h != Height()) {
         if (w < 1 || h < 1 || w > 8192 || h > 8192) {
             f.Error("size " + std::to_string(w) + "x" + std::to_string(h) + " is outside 1..8192, 256x256 used");

@@ -43,7 +43,7 @@ void Renderable::Fields(FieldReader& f) {
     std::string layer = m_sortingLayer;
     f("sortingLayer", layer);
     if (layer != m_sortingLayer) SetSortingLayerName(layer);
-    f("sortingOrder", m_sortingOrder);
+    f("sortingOrder", m_sortingOrder, kSortingOrderRange);
     ReadMaskInteractionName(f, "maskInteraction", m_maskInteraction);
 }
 

@@ -49,13 +49,13 @@ void SpriteMask::DrawMask(RenderContext& ctx) const {
 void SpriteMask::Fields(FieldReader& f) {
     f("sprite", m_sprite);
     ReadShapeName(f, "shape", m_shape);
-    f("size", m_size);
-    f("alphaCutoff", m_alphaCutoff);
+    f("size", m_size, kSizeRange);
+    f("alphaCutoff", m_alphaCutoff, kColorRange);
     f("isCustomRangeActive", m_customRange);
     f("frontSortingLayer", m_frontLayer);
-    f("frontSortingOrder", m_frontOrder);
+    f("frontSortingOrder", m_frontOrder, kSortingOrderRange);
     f("backSortingLayer", m_backLayer);
-    f("backSortingOrder", m_backOrder);
+    f("backSortingOrder", m_backOrder, kSortingOrderRange);
 }
 
 }  // namespace tp

@@ -123,14 +123,14 @@ bool SpriteRenderer::CoversOpaque(const RenderContext& ctx, const PixelRect& pix
 void SpriteRenderer::Fields(FieldReader& f) {
     Renderable::Fields(f);
     f("sprite", m_sprite);
-    f("color", m_color);
+    f("color", m_color, kColorRange);
     f("flipX", m_flipX);
     f("flipY", m_flipY);
-    f("size", m_size);
+    f("size", m_size, kSizeRange);
     ReadShapeName(f, "shape", m_shape);
     f("label", m_label);
-    f("labelColor", m_labelColor);
-    f("labelSize", m_labelSize);
+    f("labelColor", m_labelColor, kColorRange);
+    f("labelSize", m_labelSize, Range{0.0f, 1000.0f});
 }
 
 }  // namespace tp

@@ -45,11 +45,11 @@ void TrailRenderer::Draw(RenderContext& ctx) {
 
 void TrailRenderer::Fields(FieldReader& f) {
     Renderable::Fields(f);
-    f("time", m_time);
-    f("width", m_width);
-    f("startColor", m_startColor);
-    f("endColor", m_endColor);
-    f("minVertexDistance", m_minDistance);
+    f("time", m_time, kDurationRange);
+    f("width", m_width, kSizeRange);
+    f("startColor", m_startColor, kColorRange);
+    f("endColor", m_endColor, kColorRange);
+    f("minVertexDistance", m_minDistance, kSizeRange);
     f("emitting", m_emitting);
 }
 

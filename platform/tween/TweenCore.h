@@ -104,10 +104,6 @@ protected:
         if (loopType == LoopType::Yoyo && (loop & 1)) tn = 1.0 - tn;
         return tn;
     }
-
-private:
-    int m_renderedLoop = 0;
-    double m_renderedLocal = 0.0;
 };
 
 /// Timeline of children and callbacks.

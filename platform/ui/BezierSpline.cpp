@@ -182,7 +182,7 @@ Vec2 BezierSpline::MoveAlongSpline(float& t, float distance, int accuracy) const
 void BezierSpline::Fields(FieldReader& f) {
     std::vector<Vec2> points;
     for (auto& p : m_points) points.push_back(p.position);
-    f("points", points);
+    f("points", points, kPositionRange);
     f("loop", m_loop);
     bool autoHandles = true;
     f("autoHandles", autoHandles);

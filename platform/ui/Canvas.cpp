@@ -102,8 +102,8 @@ void Canvas::UpdateRoot() {
 void Canvas::Fields(FieldReader& f) {
     f("renderMode", m_renderMode);
     f("worldCamera", m_worldCamera);
-    f("planeDistance", m_planeDistance);
-    f("sortingOrder", m_sortingOrder);
+    f("planeDistance", m_planeDistance, Range{-100000.0f, 100000.0f});
+    f("sortingOrder", m_sortingOrder, kSortingOrderRange);
     f("overrideSorting", m_overrideSorting);
 }
 
@@ -131,9 +131,9 @@ float CanvasScaler::ComputeScale(float screenWidth, float screenHeight) const {
 
 void CanvasScaler::Fields(FieldReader& f) {
     f("uiScaleMode", uiScaleMode);
-    f("referenceResolution", referenceResolution);
-    f("matchWidthOrHeight", matchWidthOrHeight);
-    f("scaleFactor", scaleFactor);
+    f("referenceResolution", referenceResolution, Range{1.0f, 100000.0f});
+    f("matchWidthOrHeight", matchWidthOrHeight, kColorRange);
+    f("scaleFactor", scaleFactor, Range{0.001f, 1000.0f});
 }
 
 float CanvasGroup::EffectiveAlpha(const Transform* t) {
@@ -171,7 +171,7 @@ bool CanvasGroup::EffectiveBlocksRaycasts(const Transform* t) {
 }
 
 void CanvasGroup::Fields(FieldReader& f) {
-    f("alpha", alpha);
+    f("alpha", alpha, kColorRange);
     f("interactable", interactable);
     f("blocksRaycasts", blocksRaycasts);
     f("ignoreParentGroups", ignoreParentGroups);

@@ -85,7 +85,7 @@ void EventSystem::OnDisable() {
     m_pointers.clear();
 }
 
-void EventSystem::Fields(FieldReader& f) { f("pixelDragThreshold", pixelDragThreshold); }
+void EventSystem::Fields(FieldReader& f) { f("pixelDragThreshold", pixelDragThreshold, Range{0, 10000}); }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screen) const {
     std::vector<RaycastResult> out;

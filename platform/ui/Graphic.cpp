@@ -22,7 +22,7 @@ bool Graphic::IsRaycastLocationValid(Vec2) const { return true; }
 void Graphic::Draw(const DrawContext&) {}
 
 void Graphic::Fields(FieldReader& f) {
-    f("color", m_color);
+    f("color", m_color, kColorRange);
     f("raycastTarget", m_raycastTarget);
 }
 

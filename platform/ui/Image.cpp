@@ -199,10 +199,10 @@ void Image::Fields(FieldReader& f) {
     f("fillOrigin", m_fillOrigin);
     f("fillClockwise", m_fillClockwise);
     float amount = m_fillAmount;
-    f("fillAmount", amount);
+    f("fillAmount", amount, kColorRange);
     SetFillAmount(amount);
     f("preserveAspect", m_preserveAspect);
-    f("alphaHitTestMinimumThreshold", m_alphaHitThreshold);
+    f("alphaHitTestMinimumThreshold", m_alphaHitThreshold, kColorRange);
 }
 
 void RawImage::Draw(const DrawContext& ctx) {
@@ -235,7 +235,7 @@ void RawImage::Draw(const DrawContext& ctx) {
 void RawImage::Fields(FieldReader& f) {
     Graphic::Fields(f);
     f("texture", m_texture);
-    f("uvRect", m_uvRect);
+    f("uvRect", m_uvRect, Range{-100.0f, 100.0f});
 }
 
 }  // namespace tp::ui

@@ -129,8 +129,8 @@ void InfiniteScrollView::LateUpdate() { Refresh(); }
 
 void InfiniteScrollView::Fields(FieldReader& f) {
     f("itemTemplate", itemTemplate);
-    f("itemHeight", itemHeight);
-    f("spacing", spacing);
+    f("itemHeight", itemHeight, Range{1.0f, 100000.0f});
+    f("spacing", spacing, kPositionRange);
     f("scrollRect", m_scroll);
 }
 

@@ -20,12 +20,12 @@ TP_REGISTER_COMPONENT(ContentSizeFitter);
 
 void LayoutElement::Fields(FieldReader& f) {
     f("ignoreLayout", ignoreLayout);
-    f("minWidth", minWidth);
-    f("minHeight", minHeight);
-    f("preferredWidth", preferredWidth);
-    f("preferredHeight", preferredHeight);
-    f("flexibleWidth", flexibleWidth);
-    f("flexibleHeight", flexibleHeight);
+    f("minWidth", minWidth, Range{-1.0f, 100000.0f});
+    f("minHeight", minHeight, Range{-1.0f, 100000.0f});
+    f("preferredWidth", preferredWidth, Range{-1.0f, 100000.0f});
+    f("preferredHeight", preferredHeight, Range{-1.0f, 100000.0f});
+    f("flexibleWidth", flexibleWidth, Range{-1.0f, 100000.0f});
+    f("flexibleHeight", flexibleHeight, Range{-1.0f, 100000.0f});
 }
 
 namespace {
@@ -327,7 +327,7 @@ void VerticalLayoutGroup::Fields(FieldReader& f) {
         padding = {p[0], p[1], p[2], p[3]};
     else
         f.Error("padding needs four numbers: left, bottom, right, top");
-    f("spacing", spacing);
+    f("spacing", spacing, kPositionRange);
     f("childAlignment", childAlignment);
     f("childControlWidth", childControlWidth);
     f("childControlHeight", childControlHeight);

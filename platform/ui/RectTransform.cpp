@@ -183,20 +183,20 @@ bool RectTransform::ContainsScreenPoint(Vec2 screen, const Camera* camera) const
 
 void RectTransform::Fields(FieldReader& f) {
     Reconcile();
-    f("anchorMin", m_anchorMin);
-    f("anchorMax", m_anchorMax);
-    f("pivot", m_pivot);
-    f("anchoredPosition", m_anchoredPosition);
-    f("sizeDelta", m_sizeDelta);
+    f("anchorMin", m_anchorMin, Range{-10.0f, 10.0f});
+    f("anchorMax", m_anchorMax, Range{-10.0f, 10.0f});
+    f("pivot", m_pivot, Range{-10.0f, 10.0f});
+    f("anchoredPosition", m_anchoredPosition, kPositionRange);
+    f("sizeDelta", m_sizeDelta, kPositionRange);
     Refresh();
     if (f.Has("offsetMin")) {
         Vec2 v = OffsetMin();
-        f("offsetMin", v);
+        f("offsetMin", v, kPositionRange);
         SetOffsetMin(v);
     }
     if (f.Has("offsetMax")) {
         Vec2 v = OffsetMax();
-        f("offsetMax", v);
+        f("offsetMax", v, kPositionRange);
         SetOffsetMax(v);
     }
 }

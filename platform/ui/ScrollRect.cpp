@@ -210,9 +210,9 @@ void ScrollRect::Fields(FieldReader& f) {
     f("horizontal", horizontal);
     f("vertical", vertical);
     f("movementType", movementType);
-    f("elasticity", elasticity);
+    f("elasticity", elasticity, Range{0.0f, 100.0f});
     f("inertia", inertia);
-    f("decelerationRate", decelerationRate);
+    f("decelerationRate", decelerationRate, kColorRange);
 }
 
 }  // namespace tp::ui

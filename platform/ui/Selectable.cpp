@@ -69,9 +69,9 @@ void Selectable::Fields(FieldReader& f) {
     f("interactable", m_interactable);
     f("targetGraphic", m_targetGraphic);
     f("transition", transition);
-    f("normalColor", normalColor);
-    f("pressedColor", pressedColor);
-    f("disabledColor", disabledColor);
+    f("normalColor", normalColor, kColorRange);
+    f("pressedColor", pressedColor, kColorRange);
+    f("disabledColor", disabledColor, kColorRange);
 }
 
 void Button::OnPointerClick(PointerEventData&) { Press(); }

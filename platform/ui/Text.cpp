@@ -240,17 +240,17 @@ void Text::Draw(const DrawContext& ctx) {
 void Text::Fields(FieldReader& f) {
     Graphic::Fields(f);
     f("text", m_text);
-    f("fontSize", m_fontSize);
+    f("fontSize", m_fontSize, Range{1, 2000});
     if (m_fontSize <= 0) m_fontSize = 1;
     f("alignment", m_alignment);
     f("richText", m_richText);
     f("bold", m_bold);
     f("wordWrap", m_wrap);
     f("autoSize", m_autoSize);
-    f("fontSizeMin", m_fontSizeMin);
-    f("fontSizeMax", m_fontSizeMax);
+    f("fontSizeMin", m_fontSizeMin, Range{1, 2000});
+    f("fontSizeMax", m_fontSizeMax, Range{1, 2000});
     SetFontSizeRange(m_fontSizeMin, m_fontSizeMax);
-    f("lineSpacing", m_lineSpacing);
+    f("lineSpacing", m_lineSpacing, Range{-100.0f, 100.0f});
     f("font", m_fontPath);
 }
 

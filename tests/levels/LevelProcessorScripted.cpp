@@ -9,11 +9,11 @@ namespace tp {
 TP_REGISTER_COMPONENT(LevelProcessorScripted);
 
 void LevelProcessorScripted::Fields(FieldReader& f) {
-    f("prologSeconds", prologSeconds);
-    f("resultSeconds", resultSeconds);
-    f("winHandle", winHandle);
+    f("prologSeconds", prologSeconds, kDurationRange);
+    f("resultSeconds", resultSeconds, kDurationRange);
+    f("winHandle", winHandle, Range{-1, 100000});
     f("autoResult", autoResult);
-    f("autoSeconds", autoSeconds);
+    f("autoSeconds", autoSeconds, kDurationRange);
 }
 
 void LevelProcessorScripted::StartLevel(LevelSettings* ls) {

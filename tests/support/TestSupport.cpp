@@ -72,11 +72,11 @@ int CountOf(const std::string& text, const std::string& what) {
 }  // namespace tp::test
 
 namespace {
-// Tests never open a real window or audio device, whatever the machine has.
+// Tests never open a real window or audio device, whatever the machine or the developer has set.
 struct TestEnvironment {
     TestEnvironment() {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
 } g_testEnvironment;
 }  // namespace

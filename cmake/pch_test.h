@@ -1,0 +1,4 @@
+// The test executables' precompiled headers: the game's, and GoogleTest.
+#include "cmake/pch.h"
+
+#include <gtest/gtest.h>
