@@ -41,9 +41,10 @@ TEST(PlayFlappyExecutable, ThePixelFishIsLostThenWonTheEndlessRunEndsAndTheFlapp
     }
     Preferences::Close();
 
-    test::CommandResult run = test::RunCommand(std::string(TIDEPIN_EXE) + " --headless --data " + test::GameDataDir() +
-                                               " --save " + save.Path() + " --input " + test::TestDataDir() +
-                                               "/input/play_flappy.txt");
+    std::string command = TIDEPIN_EXE;
+    command += " --headless --data " + test::GameDataDir() + " --save " + save.Path() + " --input " +
+               test::TestDataDir() + "/input/play_flappy.txt";
+    test::CommandResult run = test::RunCommand(command);
     const std::string& out = run.output;
     ASSERT_EQ(run.code, 0) << out.substr(out.size() > 4000 ? out.size() - 4000 : 0);
     EXPECT_EQ(test::CountOf(out, "gave up waiting"), 0);
