@@ -139,6 +139,14 @@ protected:
     /// The rewards now out, made of this layout.
     static std::shared_ptr<Template> Layout(const std::string& json) { return Template::FromText(json, "layout"); }
 
+    /// The coins pay into the player's progress, which the game manager stores: in a folder of the
+    /// test's own (never the working directory) for as long as the world lives.
+    struct SaveFolder {
+        SaveFolder() { Resources::SetPersistentDir(dir.Path()); }
+        ~SaveFolder() { Resources::SetPersistentDir(before); }
+        test::TempDir dir;
+        std::string before = Resources::PersistentDir();
+    } save;
     World world;
     LogCapture log;
     GameManager* gm = nullptr;

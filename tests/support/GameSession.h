@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameManager.h"
+#include "core/GameSettings.h"
 #include "core/UserProgress.h"
 #include "core/levels/ChapterListSettings.h"
 #include "core/levels/LevelDescListSettings.h"
@@ -131,6 +132,8 @@ private:
         Preferences::DeleteAll();
         Input::Reset();
         Resources::SetDataDir(dataDir);
+        // Read again from this data folder: a session before this one may have played another.
+        GameSettings::SetInstance(nullptr);
         Layers::LoadProjectFile(Resources::DataFile("project.json"));
         Resources::SetPersistentDir(m_save.Path());
         Resources::ClearCache();
