@@ -286,6 +286,10 @@ TEST_F(FlappyChapter, TheEndlessLevelRevivesOnceForARewardedAdAndThenEndsInTheLe
         }
         StepUntil([&] { return game->Gm()->UserProgress().LevelCurrent() == index + 1; }, 3);
         EXPECT_EQ(game->Gm()->UserProgress().LevelCurrent(), index + 1) << "the leaderboard leads on to the next level";
+        EXPECT_EQ(game->Gm()->UserProgress().GetLevelState(index), UserProgress::eLevelState::Passed)
+            << "the endless level is stored as played";
+        EXPECT_EQ(game->Gm()->UserProgress().GetLevelState(index + 1), UserProgress::eLevelState::Opened)
+            << "and the level the player moved on to is open";
         EXPECT_TRUE(log.Contains("UIMANAGER: no leaderboard panel"));
         game.reset();
         log.Clear();
