@@ -345,12 +345,21 @@ TEST_F(FlappyChapter, TheFlappyGameEndsAsALostStageAndRestartsInPlaceWithItsDiff
     EXPECT_TRUE(panel->IsShown());
     EXPECT_EQ(panel->txtPipesPassed->GetText(), std::to_string(count)) << "the panel shows the carried count";
 
-    // The game-over panel resets the state before it restarts: the slowest start again.
+    // Game over again; the game-over panel's restart (here a press, as no panel exists yet) resets
+    // the state first: the slowest start again.
+    const int overs = log.Count("UIMANAGER: no game-over panel");
     game->TapAt(screen);
     StepUntil([&] { return fish->IsDead(); }, 20);
-    game->Seconds(3.2);
-    game->Gm()->FlappyState()->Reset();
-    game->Gm()->RestartLevel(true);
+    StepUntil([&] { return log.Count("UIMANAGER: no game-over panel") > overs; }, 4);
+    ASSERT_EQ(game->Gm()->State(), GameManager::eGameState::GameOver);
+    game->Seconds(0.5);
+    EXPECT_TRUE(fish->IsDead()) << "the game over waits for the player";
+    game->TapAt(screen);
+    game->Seconds(0.1);
+    EXPECT_EQ(game->GetWorld().SceneLoadCount(), loads) << "played again in place";
+    EXPECT_FALSE(fish->IsDead());
+    EXPECT_FALSE(fish->IsFlying()) << "the press that plays again does not launch the fish";
+    EXPECT_TRUE(panel->IsShown());
     EXPECT_EQ(p->StateContainer()->PipeSpawned, 0);
     EXPECT_FLOAT_EQ(p->StateContainer()->TimeToSpawn, 3.0f);
     EXPECT_EQ(fish->GetTransform()->Position(), (Vec2{0.0f, 0.0f})) << "the place of death is the origin";

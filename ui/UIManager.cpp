@@ -5,6 +5,7 @@
 #include "ui/UIPanelFail.h"
 #include "ui/UIPanelLevel.h"
 #include "ui/UIPanelMoneyCounter.h"
+#include "minigames/flappy/FlappyStateContainer.h"
 #include "minigames/flappy/UIPanelLevelFlappy.h"
 
 #include "analytics/FirebaseRemoteConfig.h"
@@ -12,6 +13,7 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
 #include "platform/World.h"
+#include "platform/input/Input.h"
 
 namespace tp {
 
@@ -36,6 +38,7 @@ void UIManager::OnDestroy() {
 
 void UIManager::OnGameStateChanged(GameManager::eGameState state) {
     Log::Info(std::string("UIMANAGER: State Changed: ") + GameManager::StateName(state));
+    m_gameOverWaiting = m_gameOverRestart = false;
     using S = GameManager::eGameState;
     switch (state) {
         case S::DataLoaded: State = eMenuState::Initialize; break;
@@ -51,11 +54,7 @@ void UIManager::OnGameStateChanged(GameManager::eGameState state) {
             break;
         case S::LevelStageLoading: HideGameLevelButtons(true); break;
         case S::LevelLoaded: TryShowLevelMenu(); break;
-        case S::GameOver:
-            State = eMenuState::GameOver;
-            HideFailResult();
-            HideFlappyMenu();
-            break;
+        case S::GameOver: ShowGameOver(); break;
         case S::LevelComplete:
             State = eMenuState::LevelComplete;
             ShowResultMenu();
@@ -155,6 +154,8 @@ void UIManager::ShowResultOnButtons(bool result) {
 void UIManager::ShowFade(float, float, float) { Log::Info("UI PANEL LEVEL: Show Fade!"); }
 void UIManager::ShowFlash() { Log::Info("UI PANEL LEVEL: Show Flash!"); }
 void UIManager::ShowFlappyMenu() {
+    // The game plays again (restarted in place): no press is awaited any more.
+    m_gameOverWaiting = m_gameOverRestart = false;
     State = eMenuState::FlappyMenu;
     HideFailResult();
     ShowProgressBar();
@@ -173,6 +174,31 @@ void UIManager::ShowLeaderboard() {
     State = eMenuState::Leaderboard;
     Log::Info("UIMANAGER: no leaderboard panel, on to the next level");
     if (GameManager* gm = m_gm.Get()) gm->OnCloseLeaderboard();
+}
+
+void UIManager::ShowGameOver() {
+    State = eMenuState::GameOver;
+    HideFailResult();
+    HideFlappyMenu();
+    Log::Info("UIMANAGER: no game-over panel; a press plays the level again");
+    m_gameOverWaiting = true;
+}
+
+void UIManager::Update() {
+    if (m_gameOverRestart) {
+        m_gameOverRestart = false;
+        GameManager* gm = m_gm.Get();
+        if (!gm) return;
+        Log::Info("UIMANAGER: game over: the level plays again");
+        // What the game-over panel does before its restart: the flappy game starts from its slowest.
+        if (FlappyStateContainer* state = gm->FlappyState()) state->Reset();
+        gm->GameOverFast();
+        return;
+    }
+    if (m_gameOverWaiting && Input::GetMouseButtonDown(0)) {
+        m_gameOverWaiting = false;
+        m_gameOverRestart = true;
+    }
 }
 
 void UIManager::TryShowLevelMenu() {

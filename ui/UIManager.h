@@ -71,12 +71,17 @@ public:
     void HideFlappyText();
     /// The leaderboard leads the flow from here; without one the next level follows.
     void ShowLeaderboard();
+    /// The game is over (the last level lost): the flappy panel goes. The game-over panel comes
+    /// with the interface; until then a press anywhere does what its restart does: the flappy
+    /// state is reset and the level plays again in place.
+    void ShowGameOver();
 
     /// Set in the data: swallows all touches while active.
     Ref<GameObject> blocker;
     void Fields(FieldReader& f) override;
 
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -93,6 +98,10 @@ private:
 
     Ref<GameManager> m_gm;
     bool m_loadingShown = false;
+    /// Game over without its panel: waiting for the press that plays again, and that press seen
+    /// (the restart runs a frame later, so the same press does not also launch the fish).
+    bool m_gameOverWaiting = false;
+    bool m_gameOverRestart = false;
 };
 
 }  // namespace tp
