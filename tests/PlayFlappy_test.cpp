@@ -374,5 +374,46 @@ TEST_F(FlappyChapter, TheFlappyGameEndsAsALostStageAndRestartsInPlaceWithItsDiff
     EXPECT_NEAR(steps.front(), 0.1f, 1e-5f) << "the first release in flight after a reset: 2.9 s, speed 5.1";
 }
 
+TEST_F(FlappyChapter, APilotThatKeepsToTheNextGapPassesPipesEachCountedOnce) {
+    Start("flappy");
+    LevelProcessorFlappy* p = nullptr;
+    StepUntil([&] { return (p = FindObjectOfType<LevelProcessorFlappy>()) && p->StateContainer(); }, 20);
+    ASSERT_TRUE(p);
+    FlappyFish* fish = p->fish.Get();
+    auto* panel = FindObjectOfType<UIPanelLevelFlappy>(true);
+    ASSERT_TRUE(fish && panel);
+    std::vector<int> passes;
+    fish->OnPipePassEvent.Add([&](int count) { passes.push_back(count); });
+    const Vec2 screen{540, 960};
+    game->TapAt(screen);
+    // Jumps whenever the fish sinks below the centre of the nearest gap ahead of it.
+    float lastY = fish->GetTransform()->Position().y;
+    for (int frame = 0; frame < 60 * 30 && !fish->IsDead() && passes.size() < 4; ++frame) {
+        const Vec2 at = fish->GetTransform()->Position();
+        float target = 0.0f, nearest = 1e9f;
+        for (const Ref<PipeMover>& pipe : p->pipesSpawner->Pipes()) {
+            if (!pipe || !pipe->GetGameObject()->ActiveSelf()) continue;
+            const Vec2 pos = pipe->GetTransform()->Position();
+            if (pos.x > at.x - 0.9f && pos.x < nearest) {
+                nearest = pos.x;
+                target = pos.y;
+            }
+        }
+        const bool falling = at.y <= lastY;
+        lastY = at.y;
+        if (falling && at.y < target - 0.9f) {
+            game->TapAt(screen);
+        } else {
+            game->GetWorld().Step(kFrame);
+        }
+    }
+    ASSERT_FALSE(fish->IsDead()) << "the pilot flew through " << passes.size() << " gaps before it hit something";
+    ASSERT_EQ(passes.size(), 4u);
+    EXPECT_EQ(passes, (std::vector<int>{1, 2, 3, 4})) << "one count per gap left behind";
+    EXPECT_EQ(p->PipeCounter(), 4);
+    EXPECT_EQ(panel->txtPipesPassed->GetText(), "4") << "the panel shows the count";
+    EXPECT_GE(p->StateContainer()->PipeSpawned, 4) << "each pipe released in flight advances the cycle";
+}
+
 }  // namespace
 }  // namespace tp
