@@ -354,8 +354,12 @@ TEST_F(FlappyChapter, TheFlappyGameEndsAsALostStageAndRestartsInPlaceWithItsDiff
     ASSERT_EQ(game->Gm()->State(), GameManager::eGameState::GameOver);
     game->Seconds(0.5);
     EXPECT_TRUE(fish->IsDead()) << "the game over waits for the player";
+    GameObject* caption = game->GetWorld().Find("GameOverCaption");
+    ASSERT_TRUE(caption);
+    EXPECT_TRUE(caption->ActiveInHierarchy()) << "and says a press plays again";
     game->TapAt(screen);
     game->Seconds(0.1);
+    EXPECT_FALSE(caption->ActiveInHierarchy());
     EXPECT_EQ(game->GetWorld().SceneLoadCount(), loads) << "played again in place";
     EXPECT_FALSE(fish->IsDead());
     EXPECT_FALSE(fish->IsFlying()) << "the press that plays again does not launch the fish";

@@ -38,7 +38,7 @@ void UIManager::OnDestroy() {
 
 void UIManager::OnGameStateChanged(GameManager::eGameState state) {
     Log::Info(std::string("UIMANAGER: State Changed: ") + GameManager::StateName(state));
-    m_gameOverWaiting = m_gameOverRestart = false;
+    EndGameOverWait();
     using S = GameManager::eGameState;
     switch (state) {
         case S::DataLoaded: State = eMenuState::Initialize; break;
@@ -79,7 +79,10 @@ void UIManager::HideLoading() { HideLoadLevel(); }
 
 // --- Level flow ------------------------------------------------------------------------------------
 
-void UIManager::Fields(FieldReader& f) { f("blocker", blocker); }
+void UIManager::Fields(FieldReader& f) {
+    f("blocker", blocker);
+    f("gameOverCaption", gameOverCaption);
+}
 
 void UIManager::FindLevelPanels() {
     GameObject* go = GetGameObject();
@@ -155,7 +158,7 @@ void UIManager::ShowFade(float, float, float) { Log::Info("UI PANEL LEVEL: Show 
 void UIManager::ShowFlash() { Log::Info("UI PANEL LEVEL: Show Flash!"); }
 void UIManager::ShowFlappyMenu() {
     // The game plays again (restarted in place): no press is awaited any more.
-    m_gameOverWaiting = m_gameOverRestart = false;
+    EndGameOverWait();
     State = eMenuState::FlappyMenu;
     HideFailResult();
     ShowProgressBar();
@@ -182,11 +185,17 @@ void UIManager::ShowGameOver() {
     HideFlappyMenu();
     Log::Info("UIMANAGER: no game-over panel; a press plays the level again");
     m_gameOverWaiting = true;
+    if (GameObject* c = gameOverCaption.Get()) c->SetActive(true);
+}
+
+void UIManager::EndGameOverWait() {
+    m_gameOverWaiting = m_gameOverRestart = false;
+    if (GameObject* c = gameOverCaption.Get()) c->SetActive(false);
 }
 
 void UIManager::Update() {
     if (m_gameOverRestart) {
-        m_gameOverRestart = false;
+        EndGameOverWait();
         GameManager* gm = m_gm.Get();
         if (!gm) return;
         Log::Info("UIMANAGER: game over: the level plays again");

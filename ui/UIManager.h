@@ -78,6 +78,9 @@ public:
 
     /// Set in the data: swallows all touches while active.
     Ref<GameObject> blocker;
+    /// Set in the data: says the game is over and that a press plays again (until the game-over
+    /// panel comes with the interface).
+    Ref<GameObject> gameOverCaption;
     void Fields(FieldReader& f) override;
 
     void Awake() override;
@@ -90,6 +93,8 @@ private:
     /// The level is loaded: the level menu for button levels, the fail panel away.
     void TryShowLevelMenu();
     void ShowResultMenu();
+    /// No press is awaited on the game-over screen any more; its caption goes.
+    void EndGameOverWait();
     Ref<UIPanelFail> m_panelFail;
     Ref<UIPanelMoneyCounter> m_panelMoneyCounter;
     Ref<UIPanelLevel> m_panelGameLevel;
