@@ -28,6 +28,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/support/GameSession.h"
+#include "ui/UIPanelGameover.h"
 
 namespace tp {
 namespace {
@@ -164,7 +165,10 @@ TEST_F(FlappyChapter, ALostPixelRunIsPlayedAgainInItsSceneAndItsFailureReportedO
     // Without taps the fish sinks into the pipes: three hits and it is gone.
     StepUntil([&] { return p->IsGameOver(); }, 40);
     ASSERT_TRUE(p->IsGameOver());
-    const int shownTopButtons = log.Count("UIMANAGER: top buttons shown");
+    // The replay resets the progress bar once; on it the level controller shows the bar and the top
+    // buttons again, which the death's final animation hid.
+    int resets = 0;
+    p->OnResetProgressBarEvent.Add([&] { ++resets; });
     game->Seconds(0.9);
     EXPECT_FALSE(p->menu->txtFail->GetGameObject()->ActiveSelf());
     game->Seconds(0.2);
@@ -180,7 +184,7 @@ TEST_F(FlappyChapter, ALostPixelRunIsPlayedAgainInItsSceneAndItsFailureReportedO
     EXPECT_FALSE(p->menu->txtFail->GetGameObject()->ActiveSelf());
     EXPECT_EQ(game->GetWorld().SceneLoadCount(), loads) << "played again in the same scene";
     EXPECT_EQ(reports->Count(reports->progress, failure), 1) << "the failure is reported once";
-    EXPECT_GT(log.Count("UIMANAGER: top buttons shown"), shownTopButtons) << "the top buttons, hidden at the death, are back";
+    EXPECT_EQ(resets, 1) << "the top buttons, hidden at the death, are shown again once";
     EXPECT_EQ(log.Count("GAME MANAGER: Scene Complete!"), 0) << "no failed stage reaches the level flow";
 
     // The replay plays like the first run.
@@ -290,7 +294,7 @@ TEST_F(FlappyChapter, TheEndlessLevelRevivesOnceForARewardedAdAndThenEndsInTheLe
             << "the endless level is stored as played";
         EXPECT_EQ(game->Gm()->UserProgress().GetLevelState(index + 1), UserProgress::eLevelState::Opened)
             << "and the level the player moved on to is open";
-        EXPECT_TRUE(log.Contains("UIMANAGER: no leaderboard panel"));
+        EXPECT_TRUE(log.Contains("UI PANEL LEADERBOARD:")) << "through the leaderboard";
         game.reset();
         log.Clear();
     }
@@ -323,19 +327,22 @@ TEST_F(FlappyChapter, TheFlappyGameEndsAsALostStageAndRestartsInPlaceWithItsDiff
     ASSERT_TRUE(fish->IsDead());
     FlappyStateContainer reached = *p->StateContainer();
     EXPECT_EQ(reached.LastPosition, fish->LastPosition());
+    // Stands in for a ready rewarded video on the game-over panel: the reward is granted at once.
+    AdsManager::Instance()->IsNoAdsBuild = true;
     game->Seconds(2.1);
     EXPECT_EQ(log.Count("GAME MANAGER: Scene Complete! result: False"), 1) << "two seconds after the contact";
     StepUntil([&] { return game->Gm()->State() == GameManager::eGameState::GameOver; }, 3);
     EXPECT_EQ(game->Gm()->State(), GameManager::eGameState::GameOver) << "the last level: the game is over";
 
-    // Restarted in place (as the game-over panel does, here without its reset): the difficulty, the
-    // timer and the place of death carry over, and so does the count.
+    // The game-over panel's continue (a video, granted at once here) restarts it in place without a
+    // reset: the difficulty, the timer and the place of death carry over, and so does the count.
     const int count = p->PipeCounter();
     const uint64_t loads = game->GetWorld().SceneLoadCount();
-    game->Gm()->RestartLevel(true);
-    game->Seconds(0.1);
+    game->Seconds(0.5);
+    game->Tap("btnContinueVideo", 0.1);
     EXPECT_EQ(game->GetWorld().SceneLoadCount(), loads) << "no scene load";
     EXPECT_TRUE(p->IsRestart());
+    EXPECT_FALSE(fish->IsDead());
     EXPECT_EQ(p->PipeCounter(), count);
     EXPECT_EQ(p->StateContainer()->PipeSpawned, reached.PipeSpawned);
     EXPECT_FLOAT_EQ(p->StateContainer()->TimeToSpawn, reached.TimeToSpawn);
@@ -345,24 +352,17 @@ TEST_F(FlappyChapter, TheFlappyGameEndsAsALostStageAndRestartsInPlaceWithItsDiff
     EXPECT_TRUE(panel->IsShown());
     EXPECT_EQ(panel->txtPipesPassed->GetText(), std::to_string(count)) << "the panel shows the carried count";
 
-    // Game over again; the game-over panel's restart (here a press, as no panel exists yet) resets
-    // the state first: the slowest start again.
-    const int overs = log.Count("UIMANAGER: no game-over panel");
+    // Game over again; this time the panel's countdown runs out and its restart resets the state
+    // first: the slowest start again, from the origin.
+    AdsManager::Instance()->IsNoAdsBuild = false;
     game->TapAt(screen);
     StepUntil([&] { return fish->IsDead(); }, 20);
-    StepUntil([&] { return log.Count("UIMANAGER: no game-over panel") > overs; }, 4);
-    ASSERT_EQ(game->Gm()->State(), GameManager::eGameState::GameOver);
-    game->Seconds(0.5);
-    EXPECT_TRUE(fish->IsDead()) << "the game over waits for the player";
-    GameObject* caption = game->GetWorld().Find("GameOverCaption");
-    ASSERT_TRUE(caption);
-    EXPECT_TRUE(caption->ActiveInHierarchy()) << "and says a press plays again";
-    game->TapAt(screen);
+    ASSERT_TRUE(fish->IsDead());
+    StepUntil([&] { return !fish->IsDead(); }, 3 + UIPanelGameover::TIME_MAX + 1);
     game->Seconds(0.1);
-    EXPECT_FALSE(caption->ActiveInHierarchy());
     EXPECT_EQ(game->GetWorld().SceneLoadCount(), loads) << "played again in place";
     EXPECT_FALSE(fish->IsDead());
-    EXPECT_FALSE(fish->IsFlying()) << "the press that plays again does not launch the fish";
+    EXPECT_FALSE(fish->IsFlying());
     EXPECT_TRUE(panel->IsShown());
     EXPECT_EQ(p->StateContainer()->PipeSpawned, 0);
     EXPECT_FLOAT_EQ(p->StateContainer()->TimeToSpawn, 3.0f);

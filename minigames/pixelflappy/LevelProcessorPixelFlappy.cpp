@@ -265,7 +265,7 @@ void LevelProcessorPixelFlappy::GameOver(bool win) {
 }
 
 Task LevelProcessorPixelFlappy::WaitFireworkAndWin() {
-    CameraFXController::StartBigFireworks();
+    if (CameraFXController* fx = CameraFXController::Instance()) fx->StartBigFireworks();
     co_await WaitForSeconds(2.0);
     StartEnding();
 }
@@ -398,7 +398,7 @@ void LevelProcessorPixelFlappy::Clear() {
 // --- Ending -----------------------------------------------------------------------------------------
 
 void LevelProcessorPixelFlappy::OnEnding(bool animate) {
-    CameraFXController::Clear();
+    if (CameraFXController* fx = CameraFXController::Instance()) fx->Clear();
     if (animate)
         if (UIMenuPixelFlappy* m = menu.Get()) m->HideDevice();
     LevelUi::ShowFlash();
