@@ -298,6 +298,7 @@ def loc(key, size=56, color=WHITE, bold=True, align=4):
 
 
 def pixelflappy_canvas():
+    # The hearts, the counter and the bar sit below the interface's in-level bar and coin counter.
     full = rect((0, 0), (1, 1))
     frame = [ui(n, r, [image(WALL)]) for n, r in (
         ("Top", rect((0, 1), (1, 1), (0.5, 1), size=(0, 28))), ("Bottom", rect((0, 0), (1, 0), (0.5, 0), size=(0, 28))),
@@ -327,13 +328,13 @@ def pixelflappy_canvas():
                 ui("Background", full, [image("#00000000", raycastTarget=False)], oid="pfbg"),
                 ui("btnTap", full, [image("#00000000", raycastTarget=True), {"type": "Button"}], oid="pftapicon"),
                 ui("Device", full, [], oid="pfdevice", children=frame),
-                ui("Hearts", rect((0, 1), (0, 1), (0, 1), (56, -150), (90, 300)),
+                ui("Hearts", rect((0, 1), (0, 1), (0, 1), (56, -300), (90, 300)),
                    [{"type": "VerticalLayoutGroup", "spacing": 16, "childControlHeight": False, "childControlWidth": False},
                     {"type": "PixelFlappyHealthUI", "_prefab": "pixelflappy/health_point", "_parent": {"ref": "pfhearts"}}],
                    oid="pfhearts"),
-                ui("Counter", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -60), (500, 110)), [text("0/0", 96, WHITE, True)], oid="pfcount", active=False,
+                ui("Counter", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -270), (500, 110)), [text("0/0", 96, WHITE, True)], oid="pfcount", active=False,
                    children=[ui("Caption", rect((0, 0), (1, 0), (0.5, 1), (0, 0), (0, 60)), loc("flappypix_pipes", 40, WHITE, False))]),
-                ui("Progress", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -250), (700, 44)), [{"type": "UIProgressBarPixelFlappy",
+                ui("Progress", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -460), (700, 44)), [{"type": "UIProgressBarPixelFlappy",
                                                                                         "imgFill": {"ref": "pffill"}}],
                    oid="pfbar", children=[
                        ui("Track", full, [image(WALL)]),
