@@ -23,12 +23,14 @@ void UIManager::Awake() {
     if (m_gm) m_gm->OnGameStateChangedEvent.Add(this, &UIManager::OnGameStateChanged);
     else Log::Error("UIMANAGER: no game manager at creation; the interface will not follow the game state");
     FindLevelPanels();
+    HookDebugTools();
     if (!FindObjectOfType<FirebaseRemoteConfig>()) {
         if (World* w = World::Current()) w->CreateObject("firebaseremote")->AddComponent<FirebaseRemoteConfig>();
     }
 }
 
 void UIManager::OnDestroy() {
+    UnhookDebugTools();
     if (m_gm) m_gm->OnGameStateChangedEvent.Remove(this, &UIManager::OnGameStateChanged);
     Singleton<UIManager>::OnDestroy();
 }
@@ -76,7 +78,10 @@ void UIManager::HideLoading() { HideLoadLevel(); }
 
 // --- Level flow ------------------------------------------------------------------------------------
 
-void UIManager::Fields(FieldReader& f) { f("blocker", blocker); }
+void UIManager::Fields(FieldReader& f) {
+    f("blocker", blocker);
+    DebugToolFields(f);
+}
 
 void UIManager::FindLevelPanels() {
     GameObject* go = GetGameObject();

@@ -14,6 +14,8 @@ namespace tp {
 class UIPanelFail;
 class UIPanelLevel;
 class UIPanelMoneyCounter;
+class LongPressEventTrigger;
+class UIDbgMsgDialog;
 
 class UIManager : public Singleton<UIManager> {
 public:
@@ -70,6 +72,19 @@ public:
     Ref<GameObject> blocker;
     void Fields(FieldReader& f) override;
 
+    // --- Developer tools (tools/debug; bodies in UIManagerDebug.cpp) --------------------------------
+    /// The hidden long-press area that opens the debug panel; found among the children when the
+    /// data does not name it.
+    Ref<LongPressEventTrigger> debugMenuTrigger;
+    /// The debug message dialog; found among the children when the data does not name it.
+    Ref<UIDbgMsgDialog> MessageDlg;
+    /// Hides or shows the game's interface (only while a level runs).
+    void ToggleGameUI();
+    bool IsGameUIHidden() const { return m_gameUIHidden; }
+    void ShowLevelList(bool immediate);
+    /// Shows the message in the debug message dialog, without a caption.
+    void ShowMessageDlg(const std::string& message);
+
     void Awake() override;
     void OnDestroy() override;
 
@@ -86,6 +101,12 @@ private:
 
     Ref<GameManager> m_gm;
     bool m_loadingShown = false;
+
+    void DebugToolFields(FieldReader& f);
+    void HookDebugTools();
+    void UnhookDebugTools();
+    void OnDebugMenuTrigger();
+    bool m_gameUIHidden = false;
 };
 
 }  // namespace tp
