@@ -40,7 +40,7 @@ public:
 
     bool IsRewardAdsReady() const { return false; }
     bool IsInterstitialAdsReady() const { return false; }
-    bool IsMRecAdsReady() const { return false; }
+    bool IsMRecAdsReady() const { return m_mrecReady; }
     bool IsBannerLoading() const { return false; }
     bool HasProvider() const { return false; }
     bool IsCanShowInterstitialAds() const;
@@ -64,6 +64,8 @@ public:
 
     /// Until the ad networks come: lets tests and tools plug an app-open provider in.
     void SetAppOpenProvider(std::unique_ptr<AppOpenAdsProvider> provider) { m_aoprovider = std::move(provider); }
+    /// Until the ad networks come: lets tests and tools report a medium rectangle as loaded.
+    void SetMRecReady(bool ready) { m_mrecReady = ready; }
 
     void Fields(FieldReader& f) override;
     void OnApplicationPause(bool paused) override;
@@ -74,6 +76,7 @@ private:
 
     std::unique_ptr<AppOpenAdsProvider> m_aoprovider;
     bool m_bannerShown = false;
+    bool m_mrecReady = false;
     bool needBanner = false;
     double m_appOpenLastShowTime = -1.0;
     int ignoreForegroundTransition = 0;

@@ -9,7 +9,8 @@
 #
 # and a seed corpus in tests/fuzz/corpus/NAME/ (inputs that once failed go to
 # tests/fuzz/regressions/NAME/). Each target becomes the test "fuzz.NAME": it replays the
-# corpus and the regressions, then fuzzes for TP_FUZZ_SMOKE_SECONDS. `scripts/fuzz NAME SECONDS`
+# corpus and the regressions, then fuzzes for TP_FUZZ_SMOKE_SECONDS from a fixed seed (a slower
+# machine runs a prefix of the same inputs, so a commit that passes keeps passing). `scripts/fuzz NAME SECONDS`
 # runs one for longer.
 
 set(TP_FUZZ_SMOKE_SECONDS 5 CACHE STRING "Seconds each fuzz target runs in the test suite")
@@ -32,7 +33,7 @@ function(tp_add_fuzz_target name source)
   # so the smoke run replays the same inputs every time.
   add_test(NAME fuzz.${name}
     COMMAND sh -c "rm -rf \"$1\" && mkdir -p \"$1/new\" \"$1/artifacts\" && shift && exec \"$@\"" fuzz-smoke
-            ${work} $<TARGET_FILE:${exe}> -max_total_time=${TP_FUZZ_SMOKE_SECONDS} -timeout=10 -rss_limit_mb=2048
+            ${work} $<TARGET_FILE:${exe}> -seed=1 -max_total_time=${TP_FUZZ_SMOKE_SECONDS} -timeout=10 -rss_limit_mb=2048
             -artifact_prefix=${work}/artifacts/ -print_final_stats=1 ${work}/new ${corpus} ${regressions})
   set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz
     ENVIRONMENT "TP_DATA_DIR=${TP_DATA_DIR};ASAN_OPTIONS=detect_leaks=0")

@@ -181,7 +181,9 @@ TEST_F(DataLoaderTest, TheKandelSelectorSwitchesMoneyCountingAndTheLeaderboardFo
         const char* forcedGroup;
         bool expected;
     };
-    // The shipped asset has both on, so only KANDEL's group A can turn them off.
+    GameSettings::SetInstance(nullptr);
+    const bool shippedLeaderboard = GameSettings::Instance()->Leaderboard;
+    // With both on in the build, only KANDEL's group A can turn them off.
     const Case cases[] = {
         {"KANDEL", "A", false},
         {"KANDEL", "B", true},
@@ -192,6 +194,7 @@ TEST_F(DataLoaderTest, TheKandelSelectorSwitchesMoneyCountingAndTheLeaderboardFo
     for (const Case& c : cases) {
         Preferences::DeleteAll();
         GameSettings* gs = OwnSettings();
+        gs->MoneyCounting = gs->Leaderboard = true;
         gs->PublishID = c.publisher;
         if (*c.forcedGroup) Preferences::SetString("force_leader_ab", c.forcedGroup);
         World w;
@@ -205,10 +208,10 @@ TEST_F(DataLoaderTest, TheKandelSelectorSwitchesMoneyCountingAndTheLeaderboardFo
             EXPECT_EQ(gs->Leaderboard, !c.expected);
         }
     }
-    // Nothing of it is stored.
+    // Nothing of it is stored: the asset reads as shipped again.
     GameSettings::SetInstance(nullptr);
     Resources::ClearCache();
-    EXPECT_TRUE(GameSettings::Instance()->Leaderboard);
+    EXPECT_EQ(GameSettings::Instance()->Leaderboard, shippedLeaderboard);
 }
 
 TEST_F(DataLoaderTest, TheRemoteConfigWaitStartsTheGameOnceAndNeverWaitsLongerThanTheTimeOut) {

@@ -417,7 +417,9 @@ void GameManager::RestartLevel(bool noads) {
     RestartLevelWithNoAds = noads;
     IsRestartLevel = true;
     SetupCurrentLevel(UserProgress().LevelCurrent(), false);
-    if (!LevelController || !LevelController->IsLastLevel()) {
+    // A final level that cannot replay in place (any but the flappy game) would stay lost on screen:
+    // its scene loads again like any other level's.
+    if (!LevelController || !LevelController->IsLastLevel() || !LevelController->RestartsInPlace()) {
         LoadLevel(ePrevScene::GameLevel);
         return;
     }

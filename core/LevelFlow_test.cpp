@@ -17,6 +17,8 @@
 #include "ui/UIManager.h"
 #include "ui/UIPanelFail.h"
 #include "ui/UIPanelLevel.h"
+#include "ui/UIQuizButton.h"
+#include "tests/support/UiFixture.h"
 
 namespace tp {
 namespace {
@@ -126,12 +128,12 @@ protected:
         states.clear();
         lastProcessor = 0;
         for (auto add : {+[](GameObject* g) { g->AddComponent<AdsManager>(); }, +[](GameObject* g) { g->AddComponent<GameManager>(); },
-                         +[](GameObject* g) { g->AddComponent<UIManager>(); },
                          +[](GameObject* g) { g->AddComponent<AnalyticsController>(); }}) {
             GameObject* go = world->CreateObject("manager");
             DontDestroyOnLoad(go);
             add(go);
         }
+        test::BuildTestInterface(*world);
         gm = GameManager::Instance();
         gm->OnGameStateChangedEvent.Add([this](State s) { states.push_back({s, Time::GameTime()}); });
         Frames(1);
@@ -152,7 +154,7 @@ protected:
         }
         ADD_FAILURE() << "no playable level";
     }
-    void Press(int answer) { UIManager::Instance()->LevelPanel()->OnClickButton(answer); }
+    void Press(int answer) { UIManager::Instance()->LevelPanel()->_qbuttons[static_cast<size_t>(answer)]->OnClickButton(); }
     int Count(State s) const {
         int n = 0;
         for (auto& [st, t] : states) n += st == s;

@@ -179,8 +179,8 @@ def handler(valves):
             "components": [{"type": "UserFluidCollidersHandler", "valves": [{"ref": "h%d" % v} for v in valves]}]}
 
 
-def hint(text, pos=(0, 6.6), width=8.4):
-    """A one-line sign at the top saying what the level is about (the only label of a scene)."""
+def hint(text, pos=(0, 5.5), width=8.4):
+    """A one-line sign at the top saying what the level is about (the only label of a scene), below the in-level bar."""
     return deco("Hint", pos, "Rect", (width, 0.8), PANEL, 2, label=text, label_color=WHITE, label_size=0.34)
 
 
@@ -410,7 +410,7 @@ def level_ninepipes():
          {"id": "p2", "name": "IntroEnd", "position": [0, 0], "components": []},
          {"id": "hero", "name": "Hero", "position": [-9.0, -3.6], "components": [skel("fish_hero")],
           "children": [look("hero_look", name="HeroLook")]},
-         hint("Tap a pipe: the fish swims into it", (0, 6.6))]
+         hint("Tap a pipe: the fish swims into it", (0, 5.5))]
     pipe_refs = [{"ref": "pipe%d" % i} for i in order]
     hand = {"id": "hand", "name": "TutorialHand", "position": [0, 0], "components": [{"type": "TutorialHand", "skeletonHand": {"ref": "handskeleton"}}],
             "children": [{"id": "handskeleton", "name": "HandSkeleton", "active": False,
@@ -550,7 +550,7 @@ def level_dangershark():
          "components": [{"type": "Camera", "orthographicSize": 8, "backgroundColor": "#14233A"}]},
         deco("CutBackground", (0, cut_y), "Rect", (9.2, 16.4), BACKGROUND, -10),
         deco("CutSand", (0, cut_y - 3.2), "Rect", (9.2, 1.0), "#8A7A55", -6),
-        hint("A shark! The fish hide in a room of lava...", (0, cut_y + 6.6))]}
+        hint("A shark! The fish hide in a room of lava...", (0, cut_y + 5.5))]}
     cut = {"id": "cutscene", "name": "CutScene", "position": [0, 0], "active": False, "components": [skel("danger_cutscene")],
            "children": [follower("CutHero", "hero", (-0.6, cut_y - 1.4), "hero_look"),
                         follower("CutGirl", "girl", (-1.8, cut_y - 2.2), "girl_look"), shark]}

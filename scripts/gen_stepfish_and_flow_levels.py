@@ -235,9 +235,9 @@ stepfish_scene = {"objects": [
                         {"type": "StepFish.Cam", "_size": 9.0}],
         [obj("Seabed", [sprite("Rect", [40, 2.5], "#3A3F4B", order=-90)], pos=(0, -7.2)),
          obj("Caption", [sprite("Rect", [8.6, 0.7], "#2B4A6F", "Eat bubbles and fish with fewer points", -80, "#FFFFFF", 0.36)],
-             pos=(0, 6.1)),
+             pos=(0, 5.1)),  # below the in-level bar and its level counters
          obj("Caption2", [sprite("Rect", [8.6, 0.7], "#2B4A6F", "Bigger or equal fish eat you!", -80, "#FFFFFF", 0.36)],
-             pos=(0, 5.4)),
+             pos=(0, 4.4)),
          obj("RowsLabel", [sprite("Rect", [4.0, 0.8], "#2B4A6F", "Row 1 of 4", -80, "#FFD23F", 0.45),
                            {"type": "StepFish.RowsLabel", "label": {"ref": "rowslabel"}}], pos=(0, -6.2), id="rowslabel")],
         tag="MainCamera"),

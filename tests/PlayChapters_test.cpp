@@ -32,6 +32,7 @@ protected:
 
 TEST_F(PlayChapters, WinTheButtonLevelLoseTheValveLevelOnceThenWinIt) {
     ASSERT_TRUE(UntilPlayable("level_buttons")) << "the first launch starts at the first level";
+    game.Seconds(0.6);  // the answer buttons take taps once they have faded in
     game.Tap("btnAnswer0");
     ASSERT_TRUE(UntilPlayable("level_valves"));
     UserProgress& up = game.Gm()->UserProgress();
@@ -47,7 +48,7 @@ TEST_F(PlayChapters, WinTheButtonLevelLoseTheValveLevelOnceThenWinIt) {
     ASSERT_TRUE(UntilPlayable("level_stages")) << "the next chapter's first level";
 
     EXPECT_EQ(Preferences::GetInt("user_level", -1), 2);
-    EXPECT_EQ(Preferences::GetInt("user_chapter", -1), 2) << "one per won level";
+    EXPECT_EQ(Preferences::GetInt("user_chapter", -1), 1) << "the in-level bar names the chapter on screen";
     EXPECT_EQ(up.GetLevelState(0), LS::Passed);
     EXPECT_EQ(up.GetLevelState(1), LS::Passed);
     EXPECT_EQ(up.GetLevelState(2), LS::Opened);
@@ -71,7 +72,7 @@ TEST(PlayChaptersExecutable, TheTestChapterScriptWinsLosesAndWinsAgainHeadless) 
 
     Preferences::Open(save.Path());
     EXPECT_EQ(Preferences::GetInt("user_level", -1), 2);
-    EXPECT_EQ(Preferences::GetInt("user_chapter", -1), 2);
+    EXPECT_EQ(Preferences::GetInt("user_chapter", -1), 1) << "the chapter of the level on screen";
     Preferences::Close();
     auto states = Resources::ReadFile(save.File("user_level_list"));
     ASSERT_TRUE(states);

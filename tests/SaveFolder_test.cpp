@@ -164,7 +164,8 @@ TEST_F(SaveFolderTest, EachDamagedFileIsRepairedFromTheOtherStoreAndThePlayerKee
         EXPECT_EQ(after.states, before.states) << "every level keeps its state";
         EXPECT_EQ(after.level, before.level) << "the player is where they were";
         if (c.moneyKept) {
-            EXPECT_EQ(after.money, "750");
+            // Kept: the level played meanwhile may only have added to them (its coin counter pays as it runs).
+            EXPECT_GE(std::stoll(after.money.empty() ? "0" : after.money), 750) << after.money;
         }
         // Repaired once: the next start finds nothing to repair.
         auto again = RunTidepin("--frames 30 --save " + dir.Path());

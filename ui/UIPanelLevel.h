@@ -1,8 +1,7 @@
 #pragma once
-/// The in-level panel with the answer buttons of the animation-choice levels. This form keeps the
-/// answer logic the level flow relies on: registered answers and callbacks, shown and hidden
-/// buttons, and a tap on button i (the key press, then the correct or wrong callback by the
-/// answer's flag). The quiz buttons' looks come with the interface.
+/// The answer panel of the answer-button levels: the level's input handler registers its answers
+/// here, the quiz buttons show them, and a tap reports the chosen answer, rewards coins and tells
+/// the level flow whether it was right.
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,34 +15,41 @@ class UIQuizButton;
 
 class UIPanelLevel : public Component {
 public:
+    Ref<GameObject> container;
     /// The answer buttons, in answer order (entries may be empty).
     std::vector<Ref<UIQuizButton>> _qbuttons;
+    /// Gets the index of every tapped button.
+    std::function<void(int)> OnKeyPress;
 
-    void Fields(FieldReader& f) override;
     void Show();
     void Hide();
     void ShowButtons();
     void HideButtons(bool immediate);
+    void DisableButtons();
+    void ShowOnRestartStage();
     void RegisterButtons(LevelSettings::Answer& answer, std::function<void()> correctAnimation,
                          std::function<void(const std::string&)> wrongAnimation);
     void RegisterKeyPress(std::function<void(int)> keyPress) { OnKeyPress = std::move(keyPress); }
     void ShowResultOnButtons(bool result);
-    /// A tap on the answer button at `index`; ignored while the buttons are not shown.
-    void OnClickButton(int index);
+    /// A tap on one of the quiz buttons.
+    void OnClickButtonHandler(UIQuizButton* sender);
+    /// The level is skipped as won (bound in the data to the golden skip button's success).
+    void SkipLevel();
 
-    bool ButtonsShown() const { return m_buttonsShown; }
-    int AnswerCount() const { return static_cast<int>(m_data.size()); }
     int CurrentAnswer() const { return m_currentAnswer; }
+    int AnswerCount() const { return static_cast<int>(m_data.size()); }
 
-    std::function<void(int)> OnKeyPress;
+    void Fields(FieldReader& f) override;
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
-    void SetButtonsActive(bool active);
+    void SetElementsOnStart();
+    UIQuizButton* Button(size_t i) const;
+    int m_currentAnswer = 0;
     std::vector<LevelSettings::AnswerData> m_data;
     std::function<void()> CorrectAnswerEvent;
     std::function<void(const std::string&)> WrongAnswerEvent;
-    int m_currentAnswer = 0;
-    bool m_buttonsShown = false;
 };
 
 }  // namespace tp

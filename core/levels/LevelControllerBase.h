@@ -45,6 +45,8 @@ public:
     virtual void StartMainScene();
     /// The last level restarts in place: the stage may end again. Overrides call this first.
     virtual void RestartLevel() { m_sceneCompleted = false; }
+    /// Whether `RestartLevel` plays the level again without loading its scene (only the flappy game can).
+    virtual bool RestartsInPlace() const { return false; }
 
     /// Completes the level at once as won (skip and hint). Refused, returning false, while the
     /// processor plays its final winning animation or once this controller has already reported

@@ -22,6 +22,7 @@ class LevelControllerFlappy : public LevelControllerBase {
 public:
     void StartMainScene() override;
     void RestartLevel() override;
+    bool RestartsInPlace() const override { return true; }
     /// The processor's pipe counter (0 without a flappy processor).
     int PipeCount() const;
 

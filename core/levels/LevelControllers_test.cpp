@@ -12,6 +12,9 @@
 #include "ui/UIPanelFail.h"
 #include "ui/UIPanelLevel.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/UiFixture.h"
+#include "ui/UIQuizButton.h"
+#include "platform/ui/Selectable.h"
 
 namespace tp {
 namespace {
@@ -216,7 +219,7 @@ class StandartControllerTest : public ControllerTest {
 protected:
     void SetUp() override {
         ControllerTest::SetUp();
-        ui = world.CreateObject("ui")->AddComponent<UIManager>();
+        ui = test::BuildTestInterface(world, false)->GetComponent<UIManager>();
         buttons = world.CreateObject("buttons")->AddComponent<UserButtonsHandler>();
         handler = buttons;
         settings->LevelAnswer.Data.resize(2);
@@ -227,6 +230,13 @@ protected:
         c->StartLevelProcessor();
         return c;
     }
+    /// Every answer button takes taps (their fade-in is over).
+    bool Offered() const {
+        for (const auto& b : ui->LevelPanel()->_qbuttons)
+            if (!b->Control()->Interactable()) return false;
+        return true;
+    }
+    void Tap(int answer) { ui->LevelPanel()->_qbuttons[static_cast<size_t>(answer)]->OnClickButton(); }
     UIManager* ui = nullptr;
     UserButtonsHandler* buttons = nullptr;
 };
@@ -246,13 +256,14 @@ TEST_F(StandartControllerTest, AnswersReachTheProcessorAndTheResultEndsTheStage)
     auto c = Start();
     processor->CompleteProlog();
     c->StartMainScene();
-    UIPanelLevel* panel = ui->LevelPanel();
-    ASSERT_TRUE(panel->ButtonsShown()) << "the main scene shows the answer buttons";
+    test::StepSeconds(world, 0.6);
+    ASSERT_TRUE(Offered()) << "the main scene shows the answer buttons";
     processor->Raise("disable_btns");
-    EXPECT_FALSE(panel->ButtonsShown());
+    test::StepSeconds(world, 0.6);
+    EXPECT_FALSE(Offered());
 
     c->StartMainScene();
-    panel->OnClickButton(1);
+    Tap(1);
     EXPECT_EQ(processor->wrongs, std::vector<std::string>{""});
     processor->Raise("pb_action");
     EXPECT_EQ(heard.progress, (std::vector<std::pair<int, bool>>{{2, false}}));
@@ -268,7 +279,7 @@ TEST_F(StandartControllerTest, FailMarkOnlyWhenNotEveryAnswerIsRight) {
         processor->Raise("pb_action_fail");
         EXPECT_EQ(ui->FailResult()->IsShown(), !allCorrect) << allCorrect;
         c->StartMainScene();
-        ui->LevelPanel()->OnClickButton(1);
+        Tap(1);
         EXPECT_EQ(c->Result(), allCorrect) << "a wrong answer wins when every answer counts as right";
         c->Detach();
     }

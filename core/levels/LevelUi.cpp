@@ -40,7 +40,9 @@ void ShowFade(float inTime, float innerTime, float outTime) {
 void ShowFlash() { WithUi([](UIManager& ui) { ui.ShowFlash(); }); }
 void ShowFlappyMenu() { WithUi([](UIManager& ui) { ui.ShowFlappyMenu(); }); }
 void HideFlappyText() { WithUi([](UIManager& ui) { ui.HideFlappyText(); }); }
-void CatchCurrency(int count, Vec2 from, const std::string& target) { CameraFXController::CatchCurrency(count, from, target); }
+void CatchCurrency(int count, Vec2 from, const std::string& target) {
+    if (CameraFXController* fx = CameraFXController::Instance()) fx->CatchCurrency(count, from, target, nullptr);
+}
 }  // namespace LevelUi
 
 namespace LevelAnalytics {

@@ -157,9 +157,9 @@ void LevelProcessorChatMaster::OnCompleteDialog(bool won) {
 }
 
 Task LevelProcessorChatMaster::WaitFireworkAndWin() {
-    CameraFXController::StartBigFireworks();
+    if (CameraFXController* fx = CameraFXController::Instance()) fx->StartBigFireworks();
     co_await WaitForSeconds(2.0);
-    CameraFXController::Clear();
+    if (CameraFXController* fx = CameraFXController::Instance()) fx->Clear();
     LevelUi::ShowFlash();
     HideProgressBar();
     if (UIDialogManager* d = dialog.Get()) d->HideCanvas();

@@ -202,11 +202,11 @@ Task PaintBoardManager::WaitAutoProgress() {
 }
 
 Task PaintBoardManager::WaitFirework() {
-    CameraFXController::StartBigFireworks();
+    if (CameraFXController* fx = CameraFXController::Instance()) fx->StartBigFireworks();
     if (PaintController* p = m_paintController.Get()) p->FadeSplats();
     if (EaselsManager* e = m_easelsManager.Get()) e->FillWhiteMask();
     co_await WaitForSeconds(2.0);
-    CameraFXController::Clear();
+    if (CameraFXController* fx = CameraFXController::Instance()) fx->Clear();
     BeginCurl();
 }
 

@@ -151,9 +151,9 @@ void LevelProcessorScissors::OnCompleteFinalAnimation() {
 }
 
 Task LevelProcessorScissors::WaitFireworkAndWin() {
-    CameraFXController::StartBigFireworks();
+    if (CameraFXController* fx = CameraFXController::Instance()) fx->StartBigFireworks();
     co_await WaitForSeconds(2.0);
-    CameraFXController::Clear();
+    if (CameraFXController* fx = CameraFXController::Instance()) fx->Clear();
     LevelUi::ShowFlash();
     if (UIPanelLevelScissors* panel = uiPanel.Get()) panel->Hide();
     if (ScissorsController* c = cutter.Get()) c->Clear();

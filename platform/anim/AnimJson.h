@@ -1,6 +1,7 @@
 #pragma once
 // Private helpers of the animation data loaders: typed reads from JSON that log what is wrong,
 // where, and keep the default, so one bad entry never loses the rest of the file.
+#include <cmath>
 #include <initializer_list>
 #include <string>
 
@@ -12,6 +13,14 @@
 namespace tp::anim {
 
 using nlohmann::json;
+
+/// A JSON number an animation can use: finite, and small enough that blending two of them as
+/// floats stays finite (1e300 is a number, but not a position or a time).
+inline bool IsFloat(const json& v) {
+    if (!v.is_number()) return false;
+    double d = v.get<double>();
+    return std::isfinite(d) && std::fabs(d) <= 1.0e9;
+}
 
 class JsonReport {
 public:
@@ -39,8 +48,8 @@ public:
     bool Number(const json& obj, const char* key, float& out, const std::string& where) {
         if (!obj.contains(key)) return false;
         const json& v = obj[key];
-        if (!v.is_number()) {
-            Error(where, std::string("'") + key + "' must be a number");
+        if (!IsFloat(v)) {
+            Error(where, std::string("'") + key + "' must be a finite number");
             return false;
         }
         out = v.get<float>();

@@ -61,7 +61,7 @@ void ReadActive(anim::JsonReport& r, const json& obj, AnimatorState& state, cons
         }
         std::vector<ActiveKey> keys;
         for (const json& k : it.value()) {
-            if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !k[1].is_boolean()) {
+            if (!k.is_array() || k.size() != 2 || !anim::IsFloat(k[0]) || !k[1].is_boolean()) {
                 r.Error(at, "each key must be [time, true/false] (skipped)");
                 continue;
             }

@@ -63,7 +63,7 @@ std::vector<ColorKey> ReadColorKeys(anim::JsonReport& r, const json& list, const
     }
     for (const json& k : list) {
         bool ok = k.is_array() && k.size() == 5;
-        for (size_t i = 0; ok && i < 5; ++i) ok = k[i].is_number();
+        for (size_t i = 0; ok && i < 5; ++i) ok = anim::IsFloat(k[i]);
         if (!ok) {
             r.Error(where, "each key must be [time, r, g, b, a] (skipped)");
             continue;
@@ -81,8 +81,8 @@ std::vector<Vec2Key> ReadKeys(anim::JsonReport& r, const json& list, const std::
         return keys;
     }
     for (const json& k : list) {
-        if (!k.is_array() || k.size() != 3 || !k[0].is_number() || !k[1].is_number() || !k[2].is_number()) {
-            r.Error(where, "each key must be [time, x, y] (skipped)");
+        if (!k.is_array() || k.size() != 3 || !anim::IsFloat(k[0]) || !anim::IsFloat(k[1]) || !anim::IsFloat(k[2])) {
+            r.Error(where, "each key must be [time, x, y] of finite numbers (skipped)");
             continue;
         }
         keys.push_back({k[0].get<float>(), {k[1].get<float>(), k[2].get<float>()}});

@@ -698,7 +698,8 @@ void PhysicsWorld::SyncLoose(Collider2D* c, bool /*forStep*/) {
     }
     Transform* ct = c->GetTransform();
     if (!c->m_rigidbody) {
-        if (CheckColliderShape(c)) return;
+        // Rebuilt at the new scale, and still moved: both may change between two syncs.
+        CheckColliderShape(c);
         b2Body* b = c->m_ownBody;
         b2Vec2 p = ToB2(ct->Position());
         float a = ct->Rotation() * Mathf::Deg2Rad;

@@ -698,6 +698,13 @@ TEST_F(PhysicsTest, ScaleChangesRebuildTheShapes) {
     }
     go->GetTransform()->SetLocalScale({1, 1});
     EXPECT_NEAR(box->Bounds().width, 1.0f, 1e-4f);
+
+    // Scaled and moved before the next sync (a collider growing in while its row slides into
+    // place): the rebuilt shape is found at the new place, not left at the old one.
+    go->GetTransform()->SetLocalScale({2, 2});
+    go->GetTransform()->SetPosition({0, 4});
+    EXPECT_TRUE(Physics2D::OverlapPoint({1, 4}) == box);
+    EXPECT_TRUE(Physics2D::OverlapPoint({1, 0}) == nullptr);
 }
 
 TEST_F(PhysicsTest, ConcavePolygonsAreSplitAndCrossedOnesRejected) {

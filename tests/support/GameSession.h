@@ -91,6 +91,15 @@ public:
         return false;
     }
 
+    /// Runs until an object of that name is active (a panel's button coming in); false after 20 s.
+    bool UntilShown(const std::string& name) {
+        for (int i = 0; i < 1200; ++i) {
+            if (m_world->Find(name)) return true;
+            m_world->Step(kFrame);
+        }
+        return false;
+    }
+
     /// Where the named object shows on screen (a failed expectation when it does not).
     Vec2 ScreenOf(const std::string& name) {
         GameObject* go = m_world->Find(name);

@@ -17,6 +17,7 @@
 #include "tools/debug/LongPressEventTrigger.h"
 #include "tools/debug/UIDebugManager.h"
 #include "ui/UIManager.h"
+#include "ui/leaderboard/UIPanelLeaderboard.h"
 
 namespace tp {
 namespace {
@@ -259,7 +260,7 @@ TEST(DebugObjects, ActivatedInADebugBuildOnlyAndEmptyEntriesSkipped) {
 class FactorButtonsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_saved = LeaderboardFactor::FactorMode;
+        m_saved = UIPanelLeaderboard::FactorMode;
         m_fb = m_world.CreateObject("factor")->AddComponent<UIDebugFactorButtons>();
         for (auto [slot, name] : {std::pair{&m_fb->NormalMode, "normal"}, {&m_fb->Form2Mode, "form2"},
                                   {&m_fb->ExpMode, "exp"}, {&m_fb->LinearMode, "linear"}})
@@ -268,7 +269,7 @@ protected:
         m_fb->Apply = m_apply->AddComponent<ui::Button>();
         m_fb->OnModeSelect.Add([this] { ++m_selected; });
     }
-    void TearDown() override { LeaderboardFactor::FactorMode = m_saved; }
+    void TearDown() override { UIPanelLeaderboard::FactorMode = m_saved; }
     std::string On() const {
         std::string s;
         for (auto* t : {&m_fb->NormalMode, &m_fb->Form2Mode, &m_fb->ExpMode, &m_fb->LinearMode}) s += (*t)->IsOn() ? "1" : "0";
@@ -289,7 +290,7 @@ TEST_F(FactorButtonsTest, TogglesShowTheLeaderboardsModeAndApplyStoresTheChosenO
         const char* on;
     } cases[] = {{0, "1000"}, {3, "0100"}, {1, "0010"}, {2, "0001"}, {-1, "0000"}};
     for (const Case& c : cases) {
-        LeaderboardFactor::FactorMode = c.mode;
+        UIPanelLeaderboard::FactorMode = c.mode;
         m_fb->SetupToggles(true);
         EXPECT_EQ(m_fb->FactorMode, c.mode);
         EXPECT_EQ(On(), c.on) << c.mode;
@@ -297,11 +298,11 @@ TEST_F(FactorButtonsTest, TogglesShowTheLeaderboardsModeAndApplyStoresTheChosenO
     }
 
     // Nothing chosen: apply does nothing.
-    LeaderboardFactor::FactorMode = -1;
+    UIPanelLeaderboard::FactorMode = -1;
     m_fb->SetupToggles(true);
     m_fb->OnApply();
     EXPECT_EQ(m_selected, 0);
-    EXPECT_EQ(LeaderboardFactor::FactorMode, -1);
+    EXPECT_EQ(UIPanelLeaderboard::FactorMode, -1);
 
     // Two toggles on: the first in toggle order wins and the toggles show only it.
     m_fb->LinearMode->SetIsOnWithoutNotify(true);
@@ -311,7 +312,7 @@ TEST_F(FactorButtonsTest, TogglesShowTheLeaderboardsModeAndApplyStoresTheChosenO
     EXPECT_EQ(On(), "0010");
 
     m_fb->OnApply();
-    EXPECT_EQ(LeaderboardFactor::FactorMode, 1);
+    EXPECT_EQ(UIPanelLeaderboard::FactorMode, 1);
     EXPECT_EQ(m_selected, 1);
     EXPECT_TRUE(m_apply->ActiveSelf()) << "stays until the next setup";
     m_fb->SetupToggles(true);

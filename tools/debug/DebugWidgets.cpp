@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "tools/debug/DebugBuild.h"
 #include "ui/UIManager.h"
+#include "ui/leaderboard/UIPanelLeaderboard.h"
 
 namespace tp {
 
@@ -74,11 +75,11 @@ void UIDebugFactorButtons::OnDestroy() {
 }
 
 void UIDebugFactorButtons::SetupToggles(bool init) {
-    if (init) FactorMode = LeaderboardFactor::FactorMode;
+    if (init) FactorMode = UIPanelLeaderboard::FactorMode;
     const std::pair<Ref<ui::Toggle>*, int> modes[] = {{&NormalMode, 0}, {&Form2Mode, 3}, {&ExpMode, 1}, {&LinearMode, 2}};
     for (const auto& [toggle, mode] : modes)
         if (ui::Toggle* t = toggle->Get()) t->SetIsOnWithoutNotify(FactorMode == mode);
-    if (ui::Button* b = Apply.Get()) b->GetGameObject()->SetActive(LeaderboardFactor::FactorMode == -1);
+    if (ui::Button* b = Apply.Get()) b->GetGameObject()->SetActive(UIPanelLeaderboard::FactorMode == -1);
 }
 
 void UIDebugFactorButtons::OnToggleChanged(bool) {
@@ -97,7 +98,7 @@ void UIDebugFactorButtons::OnToggleChanged(bool) {
 void UIDebugFactorButtons::OnApply() {
     if (FactorMode == -1) return;
     SetupToggles(false);  // the button's visibility follows the mode stored before this one
-    LeaderboardFactor::FactorMode = FactorMode;
+    UIPanelLeaderboard::FactorMode = FactorMode;
     OnModeSelect.Invoke();
 }
 

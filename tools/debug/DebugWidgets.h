@@ -34,12 +34,6 @@ public:
     void OnClickLevelList();
 };
 
-/// The leaderboard's position formula, shared by the leaderboard and its debug toggles:
-/// 0 normal, 1 exponential, 2 linear, 3 second form (at start), -1 none chosen.
-struct LeaderboardFactor {
-    static inline int FactorMode = 3;
-};
-
 /// Four toggles that pick the leaderboard's factor mode and a button that applies it.
 class UIDebugFactorButtons : public Component {
 public:
