@@ -120,6 +120,11 @@ TEST(DebugMenu, ALongPressInADevelopmentBuildOpensThePanelAndItsActionsWork) {
     ASSERT_TRUE(s.UntilPlayable("level_fluidtutor", 0.5));
     LongPress(s, 1.3);
     EXPECT_TRUE(PanelShown(w));
+
+    // The level-list button of development builds opens the level list.
+    EXPECT_FALSE(UIManager::Instance()->DialogLevelListIsActive());
+    s.Tap("btnLevelList", 0.5);
+    EXPECT_TRUE(UIManager::Instance()->DialogLevelListIsActive());
 }
 
 TEST(DebugMenu, AReleaseBuildCannotOpenThePanel) {
@@ -255,6 +260,18 @@ TEST(DebugObjects, ActivatedInADebugBuildOnlyAndEmptyEntriesSkipped) {
         EXPECT_EQ(a->ActiveSelf(), debug);
     }
     GameSettings::SetInstance(nullptr);
+}
+
+TEST(DebugLevelsList, TheButtonStaysOnlyInADevelopmentBuild) {
+    for (bool development : {false, true}) {
+        DevelopmentFlag dev(development);
+        World w;
+        GameObject* go = w.CreateObject("btnLevelList");
+        go->AddComponent<ui::Button>();
+        go->AddComponent<UIDebugLevelsList>();
+        StepFrames(w, 1);
+        EXPECT_EQ(go->ActiveSelf(), development);
+    }
 }
 
 class FactorButtonsTest : public ::testing::Test {
