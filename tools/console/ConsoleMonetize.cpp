@@ -3,7 +3,6 @@
 #include <cctype>
 #include <ctime>
 #include <mutex>
-#include <thread>
 
 #include "platform/Application.h"
 #include "platform/ComponentRegistry.h"
@@ -40,7 +39,6 @@ bool StartsWithNoCase(const std::string& s, std::string_view prefix) {
 struct Feed {
     std::mutex mutex;
     int listener = 0;
-    std::thread::id mainThread;
 };
 
 Feed& TheFeed() {
@@ -98,16 +96,13 @@ void ConsoleMonetize::StartFeed() {
     Feed& f = TheFeed();
     std::lock_guard lock(f.mutex);
     if (f.listener) return;
-    f.mainThread = std::this_thread::get_id();
+    // A line can be logged anywhere, on any thread, also while the world is in the middle of a
+    // step; the console (which may make rows) takes it at the start of the next frame.
     f.listener = Log::AddListener([](const LogLine& line) {
         if (!IsMonetizationLine(line.text)) return;
         const LogType kind = KindOf(line.level);
-        if (std::this_thread::get_id() == TheFeed().mainThread) {
-            HandleLog(line.text, kind);
-        } else {
-            std::string text = line.text;
-            Application::PostToMainThread([text, kind] { HandleLog(text, kind); });
-        }
+        std::string text = line.text;
+        Application::PostToMainThread([text = std::move(text), kind] { HandleLog(text, kind); });
     });
 }
 

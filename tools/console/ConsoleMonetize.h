@@ -42,8 +42,8 @@ public:
     static const char* TypeName(LogType t);
     /// The log lines the console shows: those of the ads and their revenue.
     static bool IsMonetizationLine(const std::string& text);
-    /// Feeds the monetisation lines of the game's log into the console (once; main thread). Lines
-    /// logged on other threads are handed to the main thread first.
+    /// Feeds the monetisation lines of the game's log into the console (once): each line reaches
+    /// the queue at the start of the next frame, whichever thread logged it.
     static void StartFeed();
     static void StopFeed();
 };

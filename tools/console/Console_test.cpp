@@ -22,6 +22,7 @@ using LT = ConsoleMonetize::LogType;
 class ConsoleTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        Application::RunMainThreadQueue();  // nothing an earlier test handed over
         ConsoleMonetize::ClearConsole();
         Resources::SetDataDir(test::GameDataDir());
         Resources::ClearCache();
@@ -129,12 +130,16 @@ TEST_F(ConsoleTest, TheFeedTakesTheAdsLinesOfTheLogFromAnyThread) {
         Log::Error("ADS MANAGER: failed");
         std::thread([] { Log::Info("AppOpen: loaded on a worker"); }).join();
     }
-    ASSERT_EQ(ConsoleMonetize::myLogQueue.size(), 2u) << "a worker's line waits for the main thread";
-    EXPECT_EQ(ConsoleMonetize::myLogQueue.back().Type, LT::Error);
+    EXPECT_TRUE(ConsoleMonetize::myLogQueue.empty()) << "lines wait for the next frame";
     Application::RunMainThreadQueue();
     ConsoleMonetize::StopFeed();
     ASSERT_EQ(ConsoleMonetize::myLogQueue.size(), 3u);
-    EXPECT_TRUE(ConsoleMonetize::myLogQueue.back().Log.ends_with(":AppOpen: loaded on a worker\n"));
+    EXPECT_TRUE(ConsoleMonetize::myLogQueue[0].Log.ends_with(":ADS MANAGER: Skipped By RateMe\n"));
+    EXPECT_EQ(ConsoleMonetize::myLogQueue[1].Type, LT::Error);
+    EXPECT_TRUE(ConsoleMonetize::myLogQueue[2].Log.ends_with(":AppOpen: loaded on a worker\n"));
+    Log::Info("ADS MANAGER: after the feed stopped");
+    Application::RunMainThreadQueue();
+    EXPECT_EQ(ConsoleMonetize::myLogQueue.size(), 3u);
 }
 
 TEST_F(ConsoleTest, EnableAndDisableLogTheirLines) {
