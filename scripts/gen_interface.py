@@ -563,6 +563,8 @@ ui_root = {
             "psLeft": ref("fxLeft"), "psRight": ref("fxRight"), "psConfetti": ref("fxConfetti"),
             "psBigFirewokrs": [ref("fxBig0"), ref("fxBig1"), ref("fxBig2")], "poolCurrency": ref("currencyPool"),
             "canvasFX": ref("canvasFX")}]},
+        # The developer tools of debug and development builds (tools/), on a canvas of their own above the rest.
+        {"prefab": "managers/debugtools"},
     ],
 }
 write("managers/uimanager.json", ui_root,

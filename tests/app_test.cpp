@@ -169,6 +169,40 @@ TEST(TidepinExecutable, TheTestGameScriptWinsEveryTestLevel) {
 
 namespace {
 
+// The developer tools as a developer meets them: a development run opens the debug panel with a
+// long press in the top right corner and writes a screenshot on L; a release run does neither.
+TEST(TidepinExecutable, ADevelopmentRunOpensTheDebugPanelAndTakesScreenshotsAReleaseRunDoesNot) {
+    for (bool development : {true, false}) {
+        tp::test::TempDir save;
+        std::string script = save.Write("dev.txt",
+                                        "+0 wait load level_fluidtutor 30\n"
+                                        "+0.5 down 1000 1760\n"
+                                        "+1.5 up 1000 1760\n"
+                                        "+0.2 wait object btnOpenLevels 1\n"
+                                        "+0.2 key L\n"
+                                        "+0.5 quit\n");
+        std::string args = "--headless --input " + script + " --save " + save.Path();
+        if (development) args += " --development";
+        RunResult r = RunTidepin(args);
+        const std::string shots = save.File("screenshots");
+        std::error_code ec;
+        int pngs = 0;
+        for (const auto& e : std::filesystem::directory_iterator(shots, ec))
+            if (e.path().extension() == ".png") ++pngs;
+        if (development) {
+            EXPECT_EQ(r.code, 0) << r.output;
+            EXPECT_NE(r.output.find("LONG PRESS DOWN!"), std::string::npos) << r.output;
+            EXPECT_NE(r.output.find("Wrote screenshot " + shots + "/level_fluidtutor_"), std::string::npos) << r.output;
+            EXPECT_EQ(pngs, 1);
+        } else {
+            // The panel's button never shows: the wait times out.
+            EXPECT_EQ(r.code, 3) << r.output;
+            EXPECT_EQ(r.output.find("LONG PRESS DOWN!"), std::string::npos) << r.output;
+            EXPECT_EQ(pngs, 0);
+        }
+    }
+}
+
 bool SameBytes(const std::string& a, const std::string& b) {
     std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
     std::string da((std::istreambuf_iterator<char>(fa)), {}), db((std::istreambuf_iterator<char>(fb)), {});
