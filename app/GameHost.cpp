@@ -23,6 +23,7 @@
 #include "platform/services/RemoteConfigSource.h"
 #include "platform/ui/ScreenPosition.h"
 #include "platform/window/Window.h"
+#include "tools/screenshot/ScreenshotFiles.h"
 
 namespace tp {
 namespace fs = std::filesystem;
@@ -114,6 +115,7 @@ int RunGame(const Options& o) {
         hooks.locate = LocateOnScreen;
         hooks.pointer = [](int phase, Vec2 p) { Input::InjectPointer(0, static_cast<TouchPhase>(phase), p); };
         hooks.back = [] { Input::InjectBack(); };
+        hooks.key = [](char key) { Input::InjectKey(key); };
         hooks.screenshot = [](const std::string& file) { return Renderer::Get().SaveScreenshot(file); };
         hooks.pause = [](double s) {
             if (World* w = World::Current()) w->Pause(s);
@@ -153,6 +155,9 @@ int RunGame(const Options& o) {
     if (!headless) {
         window.onPointer = [](int id, int phase, Vec2 p) { Input::InjectPointer(id, static_cast<TouchPhase>(phase), p); };
         window.onBack = [] { Input::InjectBack(); };
+        window.onKey = [](int key, bool down) {
+            if (down && key >= 0 && key < 128) Input::InjectKey(static_cast<char>(key));
+        };
         window.onQuit = [] { Application::Quit(); };
         Renderer& renderer = Renderer::Get();
         renderer.SetDrawScreenEveryFrame(true);
@@ -219,6 +224,7 @@ int RunGame(const Options& o) {
                       wall > 0 ? static_cast<double>(frame) / wall : 0.0, wall, wall > 0 ? 100.0 * cpu / wall : 0.0);
         Log::Info(line);
     }
+    ScreenshotFiles::WaitForWrites();  // the developer's shots still being written
     Preferences::Close();
     AudioDevice::Close();
     window.Close();

@@ -1,5 +1,6 @@
 #include "platform/InputScript.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -83,8 +84,15 @@ std::optional<std::vector<ScriptAction>> ParseInputScript(const std::string& tex
                                     : (verb == "move" ? ScriptAction::Kind::Move : ScriptAction::Kind::Up);
             a.position = Vec2(static_cast<float>(x), static_cast<float>(y));
         } else if (verb == "key") {
-            if (w.size() != 3 || w[2] != "back") return fail("the only key is 'back'");
-            a.kind = ScriptAction::Kind::Back;
+            const bool letterOrDigit = w.size() == 3 && w[2].size() == 1 && std::isalnum(static_cast<unsigned char>(w[2][0]));
+            if (w.size() != 3 || (w[2] != "back" && !letterOrDigit))
+                return fail("a key is 'back', a letter or a digit");
+            if (w[2] == "back") {
+                a.kind = ScriptAction::Kind::Back;
+            } else {
+                a.kind = ScriptAction::Kind::Key;
+                a.text = std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(w[2][0]))));
+            }
         } else if (verb == "pause") {
             if (w.size() != 3 || !ParseNumber(w[2], a.seconds) || a.seconds < 0 || a.seconds > kMaxPause)
                 return fail("pause needs a number of seconds (0 to 100000000)");
@@ -179,6 +187,9 @@ void InputScriptRunner::Update(double now) {
                 return;
             case ScriptAction::Kind::Back:
                 if (m_hooks.back) m_hooks.back();
+                break;
+            case ScriptAction::Kind::Key:
+                if (m_hooks.key) m_hooks.key(a.text[0]);
                 break;
             case ScriptAction::Kind::Pause:
                 if (m_hooks.pause) m_hooks.pause(a.seconds);

@@ -1,6 +1,6 @@
 #pragma once
 /// Scripted input for headless play and tests: one timed action per line,
-///   T tap NAME | T down X Y | T move X Y | T up X Y | T key back | T pause S | T screenshot FILE | T quit
+///   T tap NAME | T down X Y | T move X Y | T up X Y | T key back | T key L | T pause S | T screenshot FILE | T quit
 ///   T wait scene NAME [TIMEOUT] | T wait load NAME [TIMEOUT] | T wait object NAME [TIMEOUT]
 /// T is seconds since start (unscaled), or "+S": S seconds after the line before. X Y are screen
 /// pixels, y up from the bottom. A wait holds every later line until its condition holds (the
@@ -22,7 +22,7 @@
 namespace tp {
 
 struct ScriptAction {
-    enum class Kind { Tap, Down, Move, Up, Back, Pause, Screenshot, Quit, WaitScene, WaitLoad, WaitObject };
+    enum class Kind { Tap, Down, Move, Up, Back, Key, Pause, Screenshot, Quit, WaitScene, WaitLoad, WaitObject };
     double time = 0;
     Kind kind = Kind::Quit;
     std::string text;  // object name, scene name or file
@@ -44,6 +44,8 @@ public:
         /// phase: 0 began, 1 moved, 3 ended.
         std::function<void(int phase, Vec2 screen)> pointer;
         std::function<void()> back;
+        /// A key press: an upper-case letter or a digit.
+        std::function<void(char key)> key;
         std::function<void(double seconds)> pause;
         std::function<bool(const std::string& file)> screenshot;
         std::function<void()> quit;

@@ -14,7 +14,9 @@ TEST(InputScriptTest, BadLinesAreNamedByFileAndLine) {
         {"# comment\n\n1 down 10\n", "s.txt:3: down needs two numbers X Y"},
         {"x tap A\n", "s.txt:1: the line must start with a time"},
         {"2 quit\n1 quit\n", "s.txt:2: times must not go backwards"},
-        {"1 key home\n", "s.txt:1: the only key is 'back'"},
+        {"1 key home\n", "s.txt:1: a key is 'back', a letter or a digit"},
+        {"1 key %\n", "s.txt:1: a key is 'back', a letter or a digit"},
+        {"1 key\n", "s.txt:1: a key is 'back', a letter or a digit"},
         {"1 jump\n", "s.txt:1: unknown action 'jump'"},
         {"1 pause -3\n", "s.txt:1: pause needs a number of seconds"},
         {"1 pause nan\n", "s.txt:1: pause needs a number of seconds"},
@@ -56,6 +58,19 @@ TEST(InputScriptTest, ActionsRunWhenDueAndATapIsAPressThenARelease) {
     for (int frame = 0; frame <= 40 && !runner.Finished(); ++frame) runner.Update(frame / 60.0);
     EXPECT_EQ(seen, (std::vector<std::string>{"p0 100,200", "p3 100,200", "p0 5,6", "back", "pause 20", "quit"}));
     EXPECT_EQ(runner.Failures(), 1);
+}
+
+TEST(InputScriptTest, KeysAreBackOrALetterOrDigitAnyCase) {
+    std::string error;
+    auto actions = ParseInputScript("0 key l\n+0.1 key K\n+0.1 key 7\n+0.1 key back\n", "s", error);
+    ASSERT_TRUE(actions) << error;
+    std::string seen;
+    InputScriptRunner::Hooks hooks;
+    hooks.key = [&](char k) { seen += k; };
+    hooks.back = [&] { seen += "<back>"; };
+    InputScriptRunner runner(*actions, hooks);
+    for (int frame = 0; frame <= 40 && !runner.Finished(); ++frame) runner.Update(frame / 60.0);
+    EXPECT_EQ(seen, "LK7<back>");
 }
 
 TEST(InputScriptTest, TrailingCommentsAndRelativeTimes) {

@@ -5,7 +5,7 @@
 namespace tp {
 
 std::mt19937& Random::Engine() {
-    static std::mt19937 engine(12345u);
+    static std::mt19937 engine(kDefaultSeed);
     return engine;
 }
 

@@ -11,6 +11,8 @@ namespace tp {
 
 class Random {
 public:
+    /// The seed a run starts from when none is given.
+    static constexpr uint32_t kDefaultSeed = 12345u;
     static void InitState(uint32_t seed);
     /// Uniform in [min, max], both ends included.
     static float Range(float min, float max);

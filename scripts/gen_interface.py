@@ -445,7 +445,16 @@ no_ads = simple_panel("UIPanelNoAds", [backdrop(), card((900, 600), [
     label("Title", "no_ads_title", top(60, (820, 130)), 80, True),
     button("btnClose", bottom(60, (600, 150)), "btn_ok", id="noAdsClose", comps=[on_click("noAds", "Hide")])])], id="noAds")
 
-flappy = simple_panel("UIPanelLevelFlappy", [label("TapToFly", "tap_to_fly", bottom(300, (900, 120)), 72, True)])
+# The flappy game's panel: the pipes passed below the in-level bar and the tap-to-fly caption that shakes until the
+# fish takes off. The panel shows and hides its container itself.
+flappy = O("UIPanelLevelFlappy", [
+    {"type": "UIPanelLevelFlappy", "container": ref("flappyContainer"), "txtTapToFly": ref("flappyTap"),
+     "txtPipesPassed": ref("flappyCount")}], [
+    O("Container", kids=[
+        O("Score", [txt("0", 150, True)], [label("Caption", "flappy_pipes", R((0, 0), (1, 0), pivot=(0.5, 1), size=(0, 60)), 44)],
+          rect=top(270, (600, 170)), id="flappyCount"),
+        O("TapToFly", [txt("", 80, True, GOLD, wordWrap=True), {"type": "UILocale", "key": "flappy_tap_to_fly"}],
+          rect=centre(0, -380, (940, 240)), id="flappyTap")], active=False, id="flappyContainer")])
 
 # The main menu, level list, leaderboard, dialogs, tickets and waiting widgets: in their own file, run here
 # with these building blocks.
@@ -510,6 +519,8 @@ ui_root = {
             "psLeft": ref("fxLeft"), "psRight": ref("fxRight"), "psConfetti": ref("fxConfetti"),
             "psBigFirewokrs": [ref("fxBig0"), ref("fxBig1"), ref("fxBig2")], "poolCurrency": ref("currencyPool"),
             "canvasFX": ref("canvasFX")}]},
+        # The developer tools of debug and development builds (tools/), on a canvas of their own above the rest.
+        {"prefab": "managers/debugtools"},
     ],
 }
 write("managers/uimanager.json", ui_root,

@@ -116,6 +116,16 @@ int LevelCount(const std::string& dataDir) {
     return n;
 }
 
+/// How many levels of the chapter list of a data folder have this name.
+int LevelsNamed(const std::string& dataDir, const std::string& name) {
+    tp::Resources::SetDataDir(dataDir);
+    auto chapters = tp::Resources::Load<tp::ChapterListSettings>("chapterlistsettings");
+    int n = 0;
+    for (int i = 0; chapters && i < chapters->GetGameLevelsCount(); ++i) n += chapters->GetLevelInfo(i)->LevelName() == name;
+    tp::Resources::ClearCache();
+    return n;
+}
+
 std::string Tail(const std::string& text) { return text.substr(text.size() > 4000 ? text.size() - 4000 : 0); }
 
 TEST(TidepinExecutable, AScriptPlaysEveryShippedLevel) {
@@ -127,8 +137,10 @@ TEST(TidepinExecutable, AScriptPlaysEveryShippedLevel) {
     ASSERT_EQ(r.code, 0) << Tail(r.output);
     const int levels = LevelCount(tp::test::GameDataDir());
     ASSERT_GT(levels, 0);
-    // One line per won level (a level that ends on the level-complete panel goes on from its button).
-    EXPECT_EQ(tp::test::CountOf(r.output, "\nHey!\n"), levels);
+    // One line per won level (a level that ends on the level-complete panel goes on from its button). The
+    // flappy game has no finish and is only ever lost; the endless pixel run ends in the leaderboard.
+    const int unwinnable = LevelsNamed(tp::test::GameDataDir(), "flappy") + LevelsNamed(tp::test::GameDataDir(), "flappypix_endless");
+    EXPECT_EQ(tp::test::CountOf(r.output, "\nHey!\n"), levels - unwinnable);
     EXPECT_EQ(tp::test::CountOf(r.output, "Load Scene: level_buttons"), 0) << "the shipped game holds no test level";
     tp::Preferences::Close();  // nothing another test left in memory may leak into what is read
     ASSERT_TRUE(tp::Preferences::Open(save.Path()));
@@ -179,6 +191,40 @@ TEST(TidepinExecutable, TheTestGameScriptWinsEveryTestLevel) {
 }  // namespace
 
 namespace {
+
+// The developer tools as a developer meets them: a development run opens the debug panel with a
+// long press in the top right corner and writes a screenshot on L; a release run does neither.
+TEST(TidepinExecutable, ADevelopmentRunOpensTheDebugPanelAndTakesScreenshotsAReleaseRunDoesNot) {
+    for (bool development : {true, false}) {
+        tp::test::TempDir save;
+        std::string script = save.Write("dev.txt",
+                                        "+0 wait load level_fluidtutor 30\n"
+                                        "+0.5 down 1000 1760\n"
+                                        "+1.5 up 1000 1760\n"
+                                        "+0.2 wait object btnOpenLevels 1\n"
+                                        "+0.2 key L\n"
+                                        "+0.5 quit\n");
+        std::string args = "--headless --input " + script + " --save " + save.Path();
+        if (development) args += " --development";
+        RunResult r = RunTidepin(args);
+        const std::string shots = save.File("screenshots");
+        std::error_code ec;
+        int pngs = 0;
+        for (const auto& e : std::filesystem::directory_iterator(shots, ec))
+            if (e.path().extension() == ".png") ++pngs;
+        if (development) {
+            EXPECT_EQ(r.code, 0) << r.output;
+            EXPECT_NE(r.output.find("LONG PRESS DOWN!"), std::string::npos) << r.output;
+            EXPECT_NE(r.output.find("Wrote screenshot " + shots + "/level_fluidtutor_"), std::string::npos) << r.output;
+            EXPECT_EQ(pngs, 1);
+        } else {
+            // The panel's button never shows: the wait times out.
+            EXPECT_EQ(r.code, 3) << r.output;
+            EXPECT_EQ(r.output.find("LONG PRESS DOWN!"), std::string::npos) << r.output;
+            EXPECT_EQ(pngs, 0);
+        }
+    }
+}
 
 bool SameBytes(const std::string& a, const std::string& b) {
     std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);

@@ -15,8 +15,8 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
-#include "tools/LongPressEventTrigger.h"
-#include "tools/UIDbgMsgDialog.h"
+#include "tools/debug/DebugWidgets.h"
+#include "tools/debug/LongPressEventTrigger.h"
 #include "ui/UIAnim.h"
 #include "ui/UIDialogs.h"
 #include "ui/UILoading.h"
@@ -102,6 +102,9 @@ void UIManager::Awake() {
         for (IDialogPanel* d : w->FindObjectsOfType<IDialogPanel>())
             m_dialogs.emplace_back(Ref<Component>(dynamic_cast<Component*>(d)), d);
 
+    // The developer tools come as a template of their own: their trigger and dialog are found there.
+    if (!debugMenuTrigger) debugMenuTrigger = GetGameObject()->GetComponentInChildren<LongPressEventTrigger>(true);
+    if (!MessageDlg) MessageDlg = GetGameObject()->GetComponentInChildren<UIDbgMsgDialog>(true);
     if (LongPressEventTrigger* t = debugMenuTrigger.Get())
         m_longPressSub = t->OnLongPressEvent.Add([self = Ref<UIManager>(this)] {
             if (UIManager* me = self.Get()) me->OnSwitchDebugMenu();

@@ -13,7 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
-#include "tools/ConsoleMonetize.h"
+#include "tools/console/ConsoleMonetize.h"
 
 namespace tp {
 

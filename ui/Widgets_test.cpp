@@ -15,7 +15,7 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "tests/support/UiFixture.h"
-#include "tools/ConsoleMonetize.h"
+#include "tools/console/ConsoleMonetize.h"
 #include "ui/LevelCounters.h"
 #include "ui/UIButtonAnimator.h"
 #include "ui/UIGenericButtons.h"
@@ -242,7 +242,7 @@ TEST(UIInfiniteScrollItem, ShowsConsoleLinesAndIgnoresEverythingElse) {
     GameObject* row = w.CreateObject("row");
     auto* text = row->AddComponent<ui::Text>();
     auto* item = row->AddComponent<UIInfiniteScrollItem>();
-    item->UpdateItemData(std::any(ConsoleMonetize::Message{"ad shown", "ADS"}));
+    item->UpdateItemData(std::any(ConsoleMonetize::Message{"ad shown", ConsoleMonetize::LogType::Log}));
     EXPECT_EQ(text->GetText(), "ad shown");
     item->Hide();
     item->UpdateItemData(std::any(std::string("not a line")));

@@ -9,8 +9,8 @@ namespace tp {
 namespace {
 
 struct Queued {
-    enum class Kind { Pointer, Back } kind;
-    int id = 0;
+    enum class Kind { Pointer, Back, Key } kind;
+    int id = 0;  // the pointer, or the key
     TouchPhase phase = TouchPhase::Began;
     Vec2 position;
     int64_t eligible = 0;  // first frame that may show it
@@ -23,6 +23,7 @@ struct InputState {
     int primary = -1;  // finger id of the primary pointer, -1 when none is held
     Vec2 mousePosition;
     bool mouseDown = false, mouseUp = false, back = false;
+    std::set<int> keys;  // keys that went down this frame
     bool syncing = false;
 };
 
@@ -54,7 +55,7 @@ void Sync() {
 
 bool Settled() {
     const InputState& s = S();
-    if (s.mouseDown || s.mouseUp || s.back) return false;
+    if (s.mouseDown || s.mouseUp || s.back || !s.keys.empty()) return false;
     for (const Touch& t : s.touches)
         if (t.phase != TouchPhase::Stationary || t.deltaPosition != Vec2{}) return false;
     return true;
@@ -74,16 +75,28 @@ void StepOnce(int64_t frame) {
         t.deltaPosition = {};
     }
     s.mouseDown = s.mouseUp = s.back = false;
+    s.keys.clear();
 
     std::set<int> locked;  // pointers whose next events wait for a later frame
     std::set<int> moved;   // pointers that moved this frame: more moves merge, anything else waits
     bool backLocked = false;
+    std::set<int> keysLocked;  // a key pressed twice shows in two frames
     std::vector<Queued> later;
     for (Queued& q : s.queue) {
         if (q.eligible > frame) {
             later.push_back(q);
             if (q.kind == Queued::Kind::Pointer) locked.insert(q.id);  // keep per-pointer order
+            else if (q.kind == Queued::Kind::Key) keysLocked.insert(q.id);
             else backLocked = true;
+            continue;
+        }
+        if (q.kind == Queued::Kind::Key) {
+            if (keysLocked.count(q.id)) {
+                later.push_back(q);
+                continue;
+            }
+            s.keys.insert(q.id);
+            keysLocked.insert(q.id);
             continue;
         }
         if (q.kind == Queued::Kind::Back) {
@@ -158,6 +171,7 @@ void Input::BeginFrame(int64_t frame) {
         s.touches.clear();
         s.primary = -1;
         s.mouseDown = s.mouseUp = s.back = false;
+        s.keys.clear();
         for (Queued& q : s.queue) q.eligible = std::min(q.eligible, frame);
         s.frame = frame;
     }
@@ -199,6 +213,23 @@ void Input::InjectBack() {
     q.kind = Queued::Kind::Back;
     q.eligible = std::max(WorldFrame(), S().frame) + 1;
     S().queue.push_back(q);
+}
+
+void Input::InjectKey(char key) {
+    int k = static_cast<unsigned char>(key);
+    if (k >= 'a' && k <= 'z') k = k - 'a' + 'A';
+    if (!((k >= 'A' && k <= 'Z') || (k >= '0' && k <= '9'))) return;
+    Sync();
+    Queued q;
+    q.kind = Queued::Kind::Key;
+    q.id = k;
+    q.eligible = std::max(WorldFrame(), S().frame) + 1;
+    S().queue.push_back(q);
+}
+
+bool Input::GetKeyDown(char key) {
+    Sync();
+    return S().keys.count(static_cast<unsigned char>(key)) > 0;
 }
 
 int Input::TouchCount() {

@@ -43,11 +43,15 @@ public:
     static Vec2 MousePosition();
     /// The back key (Escape on desktop) was pressed this frame.
     static bool GetBackKeyDown();
+    /// The key went down this frame: an upper-case letter 'A'..'Z' or a digit '0'..'9'.
+    static bool GetKeyDown(char key);
 
     /// Queues a pointer event. Began on a pointer that is already down counts as a move; moves,
     /// ends and cancels of a pointer that is not down are dropped; Stationary is ignored.
     static void InjectPointer(int id, TouchPhase phase, Vec2 position);
     static void InjectBack();
+    /// Queues a key press (a letter, either case, or a digit; anything else is ignored).
+    static void InjectKey(char key);
 
     /// Advances the state to `frame` (World frame numbers); reading the state does this on its own
     /// with the current world's frame. Tests without a world call it by hand.

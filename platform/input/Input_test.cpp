@@ -54,6 +54,23 @@ TEST_F(InputTest, EventsShowFromTheNextFrameOnePhaseChangePerFrame) {
     EXPECT_EQ(Input::MousePosition(), (Vec2{30, 25}));
 }
 
+TEST_F(InputTest, AKeyIsDownForTheOneFrameAfterItsPressAndTwoPressesTakeTwoFrames) {
+    Input::InjectKey('l');
+    Input::InjectKey('K');
+    Input::InjectKey('K');
+    Input::InjectKey('#');  // not a key the game knows: dropped
+    EXPECT_FALSE(Input::GetKeyDown('L')) << "nothing shows before the next frame";
+    Frame();
+    EXPECT_TRUE(Input::GetKeyDown('L')) << "letters read upper-case";
+    EXPECT_TRUE(Input::GetKeyDown('K'));
+    EXPECT_FALSE(Input::GetKeyDown('#'));
+    Frame();
+    EXPECT_FALSE(Input::GetKeyDown('L'));
+    EXPECT_TRUE(Input::GetKeyDown('K')) << "the second press of K";
+    Frame();
+    EXPECT_FALSE(Input::GetKeyDown('K'));
+}
+
 TEST_F(InputTest, HeldPointerIsStationaryWithoutEvents) {
     Input::InjectPointer(3, TouchPhase::Began, {1, 1});
     Frame();

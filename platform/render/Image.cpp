@@ -71,6 +71,30 @@ bool Image::SavePng(const std::string& path) const {
     return true;
 }
 
+std::vector<uint8_t> Image::EncodePng(bool withAlpha) const {
+    std::vector<uint8_t> out;
+    if (Empty()) return out;
+    const int channels = withAlpha ? 4 : 3;
+    std::vector<uint8_t> rgb;
+    const uint8_t* src = m_pixels.data();
+    if (!withAlpha) {
+        rgb.resize(static_cast<size_t>(m_width) * m_height * 3);
+        for (size_t i = 0, n = static_cast<size_t>(m_width) * m_height; i < n; ++i) {
+            rgb[i * 3] = m_pixels[i * 4];
+            rgb[i * 3 + 1] = m_pixels[i * 4 + 1];
+            rgb[i * 3 + 2] = m_pixels[i * 4 + 2];
+        }
+        src = rgb.data();
+    }
+    auto append = [](void* ctx, void* data, int size) {
+        auto* v = static_cast<std::vector<uint8_t>*>(ctx);
+        const auto* b = static_cast<const uint8_t*>(data);
+        v->insert(v->end(), b, b + size);
+    };
+    if (!stbi_write_png_to_func(append, &out, m_width, m_height, channels, src, m_width * channels)) out.clear();
+    return out;
+}
+
 namespace {
 std::optional<Image> FromStb(unsigned char* data, int w, int h, const std::string& name) {
     if (!data) {

@@ -52,6 +52,9 @@ public:
 
     /// Writes the picture as a PNG file. Logs and returns false when it cannot (empty picture, bad path).
     bool SavePng(const std::string& path) const;
+    /// The picture as the bytes of a PNG file, with its alpha channel or without (RGB); empty for an
+    /// empty picture.
+    std::vector<uint8_t> EncodePng(bool withAlpha = true) const;
     /// Reads a PNG or JPEG file as RGBA. Logs "IMAGE: cannot read <path>: <reason>" and returns nullopt on failure.
     static std::optional<Image> LoadFile(const std::string& path);
     /// Same as LoadFile for a file already in memory; `name` only labels the log line.

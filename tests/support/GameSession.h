@@ -17,6 +17,7 @@
 #include "platform/Application.h"
 #include "platform/Layers.h"
 #include "platform/Preferences.h"
+#include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/World.h"
 #include "platform/input/Input.h"
@@ -141,6 +142,8 @@ private:
     void Prepare(const std::string& dataDir) {
         Preferences::DeleteAll();
         Input::Reset();
+        // Each session plays from the seed a fresh run starts with, whatever the tests before it drew.
+        Random::InitState(Random::kDefaultSeed);
         Resources::SetDataDir(dataDir);
         // The settings are read once per run; a session over another data folder reads them again.
         GameSettings::SetInstance(nullptr);
