@@ -223,7 +223,7 @@ TEST_F(GameOverTest, ACoinsRewardFreezesTheCountdownAndAWatchedOneRestartsIt) {
     ui.Seconds(0.5);
     EXPECT_NEAR(panel->TimeLeft(), left - 0.5f, 0.05f) << "an ad not watched: from where it stopped";
     reward->OnCompleteRewardEvent.Invoke(true);
-    EXPECT_FLOAT_EQ(panel->TimeLeft(), UIPanelGameover::TIME_MAX) << "a watched one: from 6 s again";
+    EXPECT_FLOAT_EQ(panel->TimeLeft(), 6.0f) << "a watched one: from 6 s again";
 }
 
 TEST_F(GameOverTest, HomeLeadsToTheMainMenuWithTheLevelListOverIt) {

@@ -184,7 +184,7 @@ TEST_F(DetectorsTest, PostStoryEndsOnlyWithItsOwnClipAndWithoutASkeletonAtOnce) 
     story->OnCompleteStoryEvent.Add([&] { ++done; });
     story->ShowStory();
     EXPECT_TRUE(skel->GetGameObject()->ActiveSelf());
-    EXPECT_EQ(skel->SortingOrder(), PostStoryProjector::kStorySortingOrder);
+    EXPECT_EQ(skel->SortingOrder(), 100);
     skel->SetAnimation("other", false);  // another clip plays first
     test::StepSeconds(w, 0.3);
     EXPECT_EQ(done, 0);

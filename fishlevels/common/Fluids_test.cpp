@@ -124,7 +124,7 @@ TEST_F(FluidsTest, DropFallsNoFasterThanTheClampAndDiesByLifetimeOrDepth) {
     drop->Setup(nullptr, 0.5f, {0, -20});
     drop->SetActive(true);
     test::StepFrames(w, 1);
-    EXPECT_FLOAT_EQ(drop->Body()->Velocity().y, Water2DDrop::kMaxFallSpeed);
+    EXPECT_FLOAT_EQ(drop->Body()->Velocity().y, -8.0f);
 
     // Deactivated early, the drop keeps the life it used; the lifetime resets it.
     test::StepSeconds(w, 0.2);

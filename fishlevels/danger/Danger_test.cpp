@@ -276,7 +276,7 @@ TEST_F(DangerSharkTest, TheOpeningSceneRunsFirstThenTheCameraDropsAndTheDoorOpen
     EXPECT_FALSE(heroGo->GetComponent<SkeletonAnimation>()->Enabled());
     EXPECT_NEAR(cutCam->GetTransform()->LocalPosition().y, 24.0f, 1e-5f);
     EXPECT_NEAR(root->GetTransform()->Position().y, 12.0f, 1e-5f);
-    EXPECT_EQ(cut->CurrentClipName(), LevelProcessorDangerShark::kClipStart);
+    EXPECT_EQ(cut->CurrentClipName(), "physic_lvl_01_start");
     test::StepSeconds(w, 0.9);
     EXPECT_TRUE(watch->prologs.empty());
     test::StepSeconds(w, 0.2);

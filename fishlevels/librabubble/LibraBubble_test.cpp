@@ -70,7 +70,7 @@ TEST_F(LibraBubbleTest, AHeroBlockedWhileSwimmingOutGetsTheStopSignAndFails) {
     while (!processor->IsFail() && Time::GameTime() - blocked < 0.5) test::StepFrames(w, 1);
     ASSERT_TRUE(processor->IsFail());
     EXPECT_LE(Time::GameTime() - blocked, 0.1 + 1.5 / 60.0);
-    EXPECT_EQ(BaloonSkeleton()->Skin(), LevelProcessorLibraBubble::kStopSkin);
+    EXPECT_EQ(BaloonSkeleton()->Skin(), "mind_stop");
     EXPECT_TRUE(baloon->IsActivated());
     EXPECT_EQ(hero.fish->AnimationCurrent(), "fish_funk");
     EXPECT_FALSE(hero.nav->IsActive());

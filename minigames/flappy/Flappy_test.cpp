@@ -136,7 +136,7 @@ TEST(FlappyState, ResetBringsTheSlowestStartBack) {
     s.LastPosition = {-2.0f, 3.5f};
     s.Reset();
     EXPECT_EQ(s.PipeSpawned, 0);
-    EXPECT_FLOAT_EQ(s.TimeToSpawn, FlappyStateContainer::TIME_TO_SPAWN_MAX);
+    EXPECT_FLOAT_EQ(s.TimeToSpawn, 3.0f);
     EXPECT_FLOAT_EQ(s.TimeCurrent, 0.0f);
     EXPECT_EQ(s.LastPosition, (Vec2{0.0f, 0.0f}));
 }

@@ -122,7 +122,7 @@ TEST_F(Fish, ItHangsStillUntilTheRunBeginsThenFallsAndTiltsNoseDown) {
     test::StepSeconds(world, 0.5);
     EXPECT_FLOAT_EQ(fish->GetTransform()->Position().y, 1.0f) << "no fall before the first tap";
     fish->StartFly();
-    EXPECT_EQ(fish->CurrentAnimation(), PixelFlappyFish::ANIMATION_SWIM) << "the first clip";
+    EXPECT_EQ(fish->CurrentAnimation(), "swim") << "the first clip";
     fish->DoJump();
     test::StepSeconds(world, 1.5);
     EXPECT_LT(body->Velocity().y, 0.0f);

@@ -39,7 +39,7 @@ TEST(ServiceLogTest, EachRecordIsOneJsonLineInTheSaveFolderAndABigFileMakesWayFo
     Resources::SetPersistentDir(big.Path());
     big.Write("analytics_events.jsonl", std::string(ServiceLog::MAX_FILE_BYTES + 1, 'x'));
     ServiceLog::Record("Tenjin", "SendEvent", "video_5");
-    EXPECT_EQ(std::filesystem::file_size(big.File("analytics_events.1.jsonl")), ServiceLog::MAX_FILE_BYTES + 1);
+    EXPECT_EQ(std::filesystem::file_size(big.File("analytics_events.1.jsonl")), (4u << 20) + 1);
     EXPECT_EQ(FileLines(big.File("analytics_events.jsonl")).size(), 1u);
     Resources::SetPersistentDir("");
 }
