@@ -214,7 +214,8 @@ write("scenes/cutscene.json", {"objects": [
 write("resources/stories/intro.json", {
     "name": "IntroStory", "components": [{"type": "StoryLauncher", "clipName": "intro"}],
     "children": [
-        {"name": "Reef", "components": [sprite("Rect", [9.2, 16.2], "#0B3D5C", "", -5)]},
+        {"name": "Reef", "components": [sprite("Rect", [9.2, 16.2], "#0B3D5C", "", -5),
+                                         {"type": "UIFitSpriteToScreen", "fitToWidth": True, "fitToHeight": True}]},
         {"name": "Title", "position": [0, 5.5], "components": [sprite("None", [8, 1], "#FFFFFF", "The hero sets out...", 2, "#FFFFFF", 0.45)]},
         {"name": "Hero", "components": [{"type": "SkeletonAnimation", "skeletonData": "skeletons/story_intro"},
                                         sprite("Circle", [1.4, 0.9], "#FFD23F", "HERO", 10), {"type": "SpineSoundCatcher"}]}]},

@@ -417,40 +417,6 @@ gameover_panel = O("UIPanelGameover", [
     ], active=False)])
 
 
-def menu_dialog(type_name, title, text=None, buttons=(), extra=None):
-    """A least-form dialog: a card with a title, a text and its buttons over a backdrop."""
-    kids = [label("Title", title, top(60, (820, 130)), 72, True)]
-    if text:
-        kids.append(O("Text", [txt(text, 48, False, WHITE, 4, wordWrap=True), {"type": "UILocale", "key": text}],
-                      rect=top(210, (820, 260))))
-    kids.extend(buttons)
-    comp = {"type": type_name}
-    comp.update(extra or {})
-    known = {"type": "SimpleDialogPanel", "_dialogName": type_name, "_container": ref(type_name + "Content")}
-    return O(type_name, [comp, known, animator("ui_menu")],
-             [O("Container", kids=[backdrop(), card((900, 760), kids)], id=type_name + "Content", active=False)], id=type_name)
-
-
-def close_button(owner, key="btn_ok", x=0, width=600, id=None):
-    return button("btnClose", bottom(60, (width, 150), x), key, id=id or owner + "Close")
-
-
-main_menu = O("UIPanelMainMenu", [{"type": "UIPanelMainMenu", "btnPlay": ref("menuPlay"), "txtLevel": ref("menuLevel")},
-                                  animator("ui_menu")], [
-    O("Container", [img(DEEP, ray=True)], [
-        label("Title", "game_title", top(300, (1000, 180)), 150, True, GOLD),
-        icon("Fish", "fish", centre(0, 150, (480, 320))),
-        plain("Level", "", centre(0, -180, (900, 110)), 80, True, id="menuLevel"),
-        button("btnPlay", centre(0, -420, (600, 170)), "btn_play", id="menuPlay", size=64),
-    ], active=False)])
-
-level_list = O("UIPanelLevelList", [{"type": "UIPanelLevelList", "btnBack": ref("listBack")}, animator("ui_menu")], [
-    O("Container", [img(DEEP, ray=True)], [
-        label("Title", "levels_title", top(160, (1000, 150)), 110, True),
-        button("btnBack", bottom(160, (600, 160)), "btn_back", SECOND, text_color=WHITE, id="listBack"),
-    ], active=False)])
-
-
 def simple_panel(type_name, kids, comp_extra=None, controller="ui_panel", id=None):
     comp = {"type": type_name}
     comp.update(comp_extra or {})
@@ -475,9 +441,6 @@ load_panel = O("UIPanelLoadLevel", [
         ])], id="loadPopup", active=False),
     ], id="loadContent", active=False)], id="loadPanel")
 
-leaderboard = simple_panel("UIPanelLeaderboard", [backdrop(), card((940, 600), [label("Title", "lb_title", top(60, (900, 130)), 96, True)])],
-                           id="leaderboard")
-
 no_ads = simple_panel("UIPanelNoAds", [backdrop(), card((900, 600), [
     label("Title", "no_ads_title", top(60, (820, 130)), 80, True),
     button("btnClose", bottom(60, (600, 150)), "btn_ok", id="noAdsClose", comps=[on_click("noAds", "Hide")])])], id="noAds")
@@ -493,17 +456,10 @@ flappy = O("UIPanelLevelFlappy", [
         O("TapToFly", [txt("", 80, True, GOLD, wordWrap=True), {"type": "UILocale", "key": "flappy_tap_to_fly"}],
           rect=centre(0, -380, (940, 240)), id="flappyTap")], active=False, id="flappyContainer")])
 
-dialogs = [
-    menu_dialog("UIDialogExit", "exit_title", None,
-                [button("btnExit", bottom(60, (380, 150), -210), "btn_ok", DANGER, text_color=WHITE, id="exitOk"),
-                 button("btnClose", bottom(60, (380, 150), 210), "btn_cancel", SECOND, text_color=WHITE, id="exitClose")],
-                {"btnExit": ref("exitOk"), "btnClose": ref("exitClose")}),
-    menu_dialog("UIDialogRateMe", "rate_us_title", "rate_us_text", [close_button("rate")], {"btnClose": ref("rateClose")}),
-    menu_dialog("UIDialogRateMeFeedback", "rate_us_title", None, [close_button("feedback")], {"btnClose": ref("feedbackClose")}),
-    menu_dialog("UIDialogNoInternet", "no_internet_title", "no_internet_text", [close_button("internet")],
-                {"btnClose": ref("internetClose")}),
-    menu_dialog("UIDialogUserConsent", "consent_title", None, [close_button("consent")], {"btnClose": ref("consentClose")}),
-]
+# The main menu, level list, leaderboard, dialogs, tickets and waiting widgets: in their own file, run here
+# with these building blocks.
+_MENUS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "gen_interface_menus.py")
+exec(compile(open(_MENUS).read(), _MENUS, "exec"))
 
 
 def particles(name, pid, rect, rotation, colors, **kw):
@@ -530,7 +486,7 @@ fx_canvas = O("CanvasFX", [{"type": "Canvas", "renderMode": 1, "worldCamera": re
 ui_root = {
     "name": "UIManager",
     "components": [{"type": "UIManager", "blocker": ref("blocker"), "imgFlash": ref("flash"), "imgFade": ref("fade"),
-                    "m_panelLeaderboard": ref("leaderboard")}],
+                    "waitPanel": ref("waitPanel")}],
     "children": [
         {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
         {"id": "uiCamera", "name": "UICamera",
@@ -539,11 +495,11 @@ ui_root = {
          "components": [{"type": "Camera", "orthographicSize": 9.0, "clearFlags": "Nothing", "cullingMask": 0, "depth": 51,
                          "enabled": False}]},
         O("Canvas", [{"type": "Canvas", "renderMode": 1, "worldCamera": ref("uiCamera"), "sortingOrder": 10},
-                     {"type": "CanvasScaler", "matchWidthOrHeight": 1}], [
+                     {"type": "CanvasScaler", "matchWidthOrHeight": 1}, {"type": "UICanvasSafeArea"}], [
             level_panel, progress_panel, money_counter, fail_panel, complete_panel, gameover_panel,
-            main_menu, level_list, simple_panel("UIPanelOptions", []),
+            main_menu, level_list, tickets, wait_bonus,
         ] + dialogs + [
-            no_ads, leaderboard, flappy, load_panel,
+            no_ads, leaderboard, boost_leaderboard, flappy, wait_panel, load_panel,
             simple_panel("UILoadingProgress", [label("Loading", "loading", bottom(200, (900, 90)), 56)]),
             O("UILoadingProgressSimple", [{"type": "UILoadingProgressSimple", "container": ref("simpleContent")}], [
                 O("Container", [img(DEEP, ray=True)], [label("Loading", "loading", centre(0, 0, (900, 90)), 56)],

@@ -193,6 +193,92 @@ def ticket(w, h):
     return f
 
 
+def star(size):
+    """A five-pointed star (white, tinted by the image)."""
+    c = size / 2
+    pts = []
+    for i in range(10):
+        r = c * (0.95 if i % 2 == 0 else 0.42)
+        a = -math.pi / 2 + i * math.pi / 5
+        pts.append((c + r * math.cos(a), c + r * math.sin(a)))
+    def f(x, y):
+        inside = False
+        j = len(pts) - 1
+        for i in range(len(pts)):
+            xi, yi = pts[i]
+            xj, yj = pts[j]
+            if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
+                inside = not inside
+            j = i
+        return WHITE if inside else None
+    return f
+
+
+def gear(size):
+    c = size / 2
+    def f(x, y):
+        d = math.hypot(x - c, y - c)
+        a = math.atan2(y - c, x - c)
+        tooth = math.cos(a * 8) > 0.3
+        outer = c * (0.96 if tooth else 0.76)
+        return WHITE if c * 0.30 <= d <= outer else None
+    return f
+
+
+def lock(size):
+    s = size
+    def f(x, y):
+        body = s * 0.2 <= x <= s * 0.8 and s * 0.45 <= y <= s * 0.9
+        d = math.hypot(x - s * 0.5, y - s * 0.45)
+        shackle = s * 0.16 <= d <= s * 0.26 and y <= s * 0.45
+        hole = math.hypot(x - s * 0.5, y - s * 0.64) < s * 0.06
+        return WHITE if (body and not hole) or shackle else None
+    return f
+
+
+def chest(w, h):
+    wood, band, gold = hexc("#8A5A2B"), hexc("#5C3A17"), hexc("#FFD23F")
+    def f(x, y):
+        if not (w * 0.05 <= x <= w * 0.95 and h * 0.15 <= y <= h * 0.95):
+            return None
+        if abs(y - h * 0.45) < h * 0.04:
+            return band
+        if abs(x - w * 0.5) < w * 0.07 and h * 0.38 <= y <= h * 0.6:
+            return gold
+        return wood
+    return f
+
+
+def arrow(size):
+    """A pointer pointing up (the thermometer's arrow)."""
+    s = size
+    def f(x, y):
+        half = (y / s) * s * 0.32
+        return WHITE if abs(x - s / 2) <= half and y >= s * 0.05 else None
+    return f
+
+
+def film(size, locked):
+    """The story button: a film frame with a play sign, greyed and crossed by a lock when locked."""
+    frame = rounded_rect(size, size, size * 0.18)
+    base = hexc("#6E7480") if locked else hexc("#7FDBFF")
+    dark = hexc("#1E3A5F")
+    lk = lock(size * 0.5)
+    def f(x, y):
+        if frame(x, y) is None:
+            return None
+        if locked and lk(x - size * 0.25, y - size * 0.25) is not None:
+            return dark
+        if not locked:
+            ax, ay = size * 0.38, size * 0.28
+            if ax <= x <= size * 0.70 and abs(y - size / 2) <= (size * 0.70 - x) * 0.7:
+                return dark
+        if (x < size * 0.14 or x > size * 0.86) and int(y / (size * 0.12)) % 2 == 0:
+            return dark
+        return base
+    return f
+
+
 def main():
     pictures = {
         "btn_wide": (300, 80, rounded_rect(300, 80, 26)),
@@ -213,9 +299,23 @@ def main():
         "fish": (240, 160, fish(240, 160)),
         "video": (128, 128, video(128)),
         "ticket": (160, 100, ticket(160, 100)),
+        "star": (128, 128, star(128)),
+        "gear": (128, 128, gear(128)),
+        "lock": (128, 128, lock(128)),
+        "chest": (200, 160, chest(200, 160)),
+        "arrow": (64, 96, arrow(64)),
     }
     for name, (w, h, shade) in pictures.items():
         write_png(os.path.join(ROOT, name + ".png"), w, h, render(w, h, shade))
+    # The level buttons of the level list, named as the code asks for them (under "sprites/").
+    levels = {
+        "btn_level_normal": (128, 128, tinted(rounded_rect(128, 128, 28), hexc("#3A5F8F"))),
+        "btn_level_active": (128, 128, tinted(rounded_rect(128, 128, 28), hexc("#2ECC40"))),
+        "level_movie": (128, 128, film(128, False)),
+        "level_movie_lock": (128, 128, film(128, True)),
+    }
+    for name, (w, h, shade) in levels.items():
+        write_png(os.path.join(ROOT, "..", name + ".png"), w, h, render(w, h, shade))
 
 
 if __name__ == "__main__":

@@ -4,6 +4,10 @@
 // difficulty it had reached.
 #include <gtest/gtest.h>
 
+#include "platform/ui/Selectable.h"
+#include "ui/UIManager.h"
+#include "ui/leaderboard/UIPanelLeaderboardNew.h"
+
 #include <algorithm>
 
 #include "ads/AdsManager.h"
@@ -288,13 +292,18 @@ TEST_F(FlappyChapter, TheEndlessLevelRevivesOnceForARewardedAdAndThenEndsInTheLe
                 game->GetWorld().Step(kFrame);
             }
         }
-        StepUntil([&] { return game->Gm()->UserProgress().LevelCurrent() == index + 1; }, 3);
+        // The leaderboard's offer: the player gives the bonus up and the table rolls on.
+        auto* board = dynamic_cast<UIPanelLeaderboardNew*>(UIManager::Instance()->m_panelLeaderboard.Get());
+        ASSERT_NE(board, nullptr);
+        StepUntil([&] { return board->btnLoseBonus->GetGameObject()->ActiveInHierarchy(); }, 10);
+        board->OnClickLoseBonus();
+        StepUntil([&] { return game->Gm()->UserProgress().LevelCurrent() == index + 1; }, 10);
         EXPECT_EQ(game->Gm()->UserProgress().LevelCurrent(), index + 1) << "the leaderboard leads on to the next level";
         EXPECT_EQ(game->Gm()->UserProgress().GetLevelState(index), UserProgress::eLevelState::Passed)
             << "the endless level is stored as played";
         EXPECT_EQ(game->Gm()->UserProgress().GetLevelState(index + 1), UserProgress::eLevelState::Opened)
             << "and the level the player moved on to is open";
-        EXPECT_TRUE(log.Contains("UI PANEL LEADERBOARD:")) << "through the leaderboard";
+        EXPECT_TRUE(log.Contains("PLay Lose BOnus")) << "through the leaderboard";
         game.reset();
         log.Clear();
     }

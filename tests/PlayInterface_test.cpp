@@ -178,6 +178,7 @@ TEST_F(PlayInterface, HomeLeadsToTheMainMenuWhosePlayButtonAndBackKeyWork) {
     EXPECT_EQ(game->GetWorld().ActiveScene().name, "main");
     Input::InjectBack();
     ASSERT_TRUE(Until([&] { return Ui()->DialogExitIsActive(); }, 1.0)) << "the back key asks to leave";
+    game->Seconds(0.3);  // the question's show clip ends; the key is ignored while it runs
     Input::InjectBack();
     ASSERT_TRUE(Until([&] { return !Ui()->DialogExitIsActive(); }, 1.0)) << "and again closes the question";
     game->Seconds(0.3);

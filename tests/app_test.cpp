@@ -148,6 +148,29 @@ TEST(TidepinExecutable, AScriptPlaysEveryShippedLevel) {
     tp::Preferences::Close();
 }
 
+TEST(TidepinExecutable, TheLevelListStartsAPassedLevelWhoseChapterEndsOnTheLeaderboard) {
+    tp::test::TempDir dir;
+    // Run in the temporary folder: the script's screenshots land there.
+    std::string command = "cd " + dir.Path() + " && ";
+    command += TIDEPIN_EXE;
+    command += " --headless --input ";
+    command += TP_SOURCE_DIR;
+    command += "/tests/data/input/level_list_leaderboard.txt --save " + dir.File("save");
+    RunResult r = tp::test::RunCommand(command);
+    ASSERT_EQ(r.code, 0) << Tail(r.output);
+    EXPECT_EQ(tp::test::CountOf(r.output, "UIMANAGER: State Changed: LevelLeaderboard"), 2) << "both wins of the chapter's end";
+    EXPECT_EQ(tp::test::CountOf(r.output, "UIMANAGER: State Changed: StartMenu"), 1) << "home from the first leaderboard";
+    EXPECT_EQ(tp::test::CountOf(r.output, "Load Scene: level_hoglava"), 2) << "started again from the level list";
+    EXPECT_EQ(tp::test::CountOf(r.output, "PLay Show leader"), 1) << "the second visit rolls the table";
+    EXPECT_NE(r.output.find("Load Scene: level_choice"), std::string::npos) << "and the flow goes on";
+    for (const char* shot : {"main_menu.png", "options.png", "level_list.png", "leaderboard_offer.png", "leaderboard_roll.png"})
+        EXPECT_TRUE(std::filesystem::exists(dir.File(shot))) << shot;
+    tp::Preferences::Close();
+    ASSERT_TRUE(tp::Preferences::Open(dir.File("save")));
+    EXPECT_GT(std::stoll(tp::Preferences::GetString("user_score", "0")), 0) << "the coins became score";
+    tp::Preferences::Close();
+}
+
 TEST(TidepinExecutable, TheTestGameScriptWinsEveryTestLevel) {
     tp::test::TempDir save;
     std::string command = TIDEPIN_TEST_EXE;
@@ -212,7 +235,7 @@ bool SameBytes(const std::string& a, const std::string& b) {
 // The interface tour a developer looks at, run as a player would, in both languages: every panel it photographs is
 // reached, and the Russian run shows other texts than the English one.
 TEST(TidepinExecutable, TheInterfaceTourReachesEveryPanelInBothLanguages) {
-    const char* shots[] = {"01_loading",      "02_first_level", "03_in_level_counter", "04_level_complete",
+    const char* shots[] = {"01_loading",      "02_first_level", "03_in_level_counter", "04_leaderboard",
                            "05_loading_next", "06_fail_panel",  "07_quiz_buttons",     "08_fail_on_final",
                            "09_game_over"};
     tp::test::TempDir english, russian;
@@ -228,7 +251,7 @@ TEST(TidepinExecutable, TheInterfaceTourReachesEveryPanelInBothLanguages) {
         for (const char* shot : shots)
             EXPECT_TRUE(std::filesystem::exists(dir->File(std::string("tour_") + shot + ".png"))) << shot;
     }
-    for (const char* panel : {"04_level_complete", "06_fail_panel", "07_quiz_buttons", "09_game_over"}) {
+    for (const char* panel : {"04_leaderboard", "06_fail_panel", "07_quiz_buttons", "09_game_over"}) {
         std::string name = std::string("tour_") + panel + ".png";
         EXPECT_FALSE(SameBytes(english.File(name), russian.File(name))) << panel << " shows the same texts in both languages";
     }

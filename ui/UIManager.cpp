@@ -144,6 +144,9 @@ void UIManager::FindChildren() {
     m_dialogUserConsent.Reset(FindInChildren<UIDialogUserConsent>());
     m_dialogNoInternet.Reset(FindInChildren<UIDialogNoInternet>());
     m_panelAdsSimulator.Reset(FindInChildren<AdsSimulator>());
+    // The leaderboard the data names, else the variant marked for this publish id (or the unmarked one).
+    if (!m_panelLeaderboard)
+        m_panelLeaderboard.Reset(SelectComponentInChildren<UIPanelLeaderboard>(gs ? gs->PublishID : std::string()));
     // Every panel but the optional ones is expected in the data; say which one is missing.
     Warn(m_panelMainMenu, "main menu");
     Warn(m_panelGameLevel, "level panel");

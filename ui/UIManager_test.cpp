@@ -11,6 +11,7 @@
 #include "platform/Template.h"
 #include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Selectable.h"
 #include "tests/support/UiFixture.h"
 #include "ui/UIButton.h"
 #include "ui/UILoading.h"
@@ -18,6 +19,7 @@
 #include "ui/UIMenuBase.h"
 #include "ui/UIPanelLevelProgress.h"
 #include "ui/UIPanelMoneyCounter.h"
+#include "ui/leaderboard/UIPanelLeaderboardNew.h"
 
 namespace tp {
 namespace {
@@ -148,7 +150,16 @@ TEST_F(UIManagerTest, TheLeaderboardHandsTheFlowOnToTheNextLevel) {
     ui.gm->OnGameStateChangedEvent.Add([&](State s) { states.push_back(s); });
     ui.gm->ShowLeaderboard();
     EXPECT_EQ(manager->State, Menu::Leaderboard);
-    ui.Frames(2);
+    // The player gives the bonus up as soon as the offer lets them; the panel then hides and the flow goes on.
+    auto* panel = dynamic_cast<UIPanelLeaderboardNew*>(manager->m_panelLeaderboard.Get());
+    ASSERT_NE(panel, nullptr);
+    GameObject* lose = panel->btnLoseBonus ? panel->btnLoseBonus->GetGameObject() : nullptr;
+    ASSERT_NE(lose, nullptr);
+    for (int i = 0; i < 300 && !lose->ActiveInHierarchy(); ++i) ui.Frames(1);
+    ASSERT_TRUE(lose->ActiveInHierarchy()) << "the offer shows its give-up button";
+    EXPECT_EQ(ui.Progress().LevelCurrent(), 0) << "nothing moves on while the offer is up";
+    lose->GetComponent<ui::Button>()->onClick.Invoke();
+    ui.Seconds(3.0);
     EXPECT_EQ(ui.Progress().LevelCurrent(), 1);
     EXPECT_NE(std::find(states.begin(), states.end(), State::LevelLoading), states.end());
 }

@@ -321,6 +321,9 @@ void LevelProcessorPixelFlappy::ShowReviveAd() {
 }
 
 void LevelProcessorPixelFlappy::ShowLeaderboard() {
+    // The run's own screen (its full-screen tap button above all) lies over the interface: the leaderboard
+    // that takes over the flow must be seen and take the taps.
+    if (UIMenuPixelFlappy* m = menu.Get()) m->GetGameObject()->SetActive(false);
     if (UIManager* ui = UIManager::Instance()) ui->ShowLeaderboard();
     else Log::Warning("LEVEL PROCESSOR PIXEL FLAPPY: no interface manager for the leaderboard");
 }
