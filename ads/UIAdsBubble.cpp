@@ -355,6 +355,7 @@ void UIAdsBubble::DoX2Bonus() {
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
     int64_t M = gm->UserProgress().Money();
+    Log::Info("UI ADS BUBBLE: double coins: " + std::to_string(M) + " more");
     Ref<UIAdsBubble> self(this);
     auto pay = [self, M] {
         UIAdsBubble* me = self.Get();

@@ -358,6 +358,16 @@ fail_panel = O("UIPanelFail", [
     ], id="failContent", active=False)], id="failPanel")
 
 
+def no_ads_button(bid, rect):
+    """Opens the no-ads quests; the dot lights when a quest was completed since they were last seen."""
+    return O("btnNoAds", [{"type": "UIButtonNoAds", "btnMain": ref(bid + "Button"), "attentionIcon": ref(bid + "Dot")},
+                          {"type": "UIButtonNoAdsAnimator"}], [
+        button("Button", FULL, None, DANGER, "btn_square", id=bid + "Button",
+               kids=[icon("Video", "video", centre(0, 0, (80, 80))), icon("Cross", "cross", centre(0, 0, (110, 110)), WHITE)]),
+        icon("Dot", "circle", R((1, 1), pivot=(0.5, 0.5), pos=(-10, -10), size=(44, 44)), GOLD, id=bid + "Dot", active=False),
+    ], rect=rect, id=bid)
+
+
 def map_dot(name, x, color, text_id=None, size=110):
     kids = [plain("Num", "", FULL, 48, True, DARK, id=text_id)] if text_id else []
     return O(name, [img(color, "circle")], kids, rect=centre(x, 0, (size, size)))
@@ -367,12 +377,13 @@ complete_panel = O("UIPanelCompleteLevel", [
     {"type": "UIPanelCompleteLevel", "btnNext": ref("btnNext"), "btnRestart": ref("btnRestart"), "btnHome": ref("btnHome"),
      "moneyAnimator": ref("completeTotalBg"), "txtMoneyForLevel": ref("completeWon"), "txtMoneyGlobal": ref("completeTotal"),
      "smartCounter": ref("completeSmart"), "container": ref("completeContent"), "skeleton": ref("completeFish"),
-     "levelMap": ref("completeMap"), "AdFitter": ref("adFitter")}, animator("ui_complete")], [
+     "levelMap": ref("completeMap"), "AdFitter": ref("adFitter"), "btnNoAds": ref("completeNoAds")}, animator("ui_complete")], [
     O("Container", kids=[
         backdrop(),
         O("AdFitter", kids=[
             O("Card", [img(PANEL, ray=True)], [
                 label("Title", "level_complete", top(50, (900, 130)), 96, True, GOLD, active=False),
+                no_ads_button("completeNoAds", R((1, 1), pivot=(1, 1), pos=(-20, -20), size=(130, 130))),
                 O("Map", [img(DEEP), {"type": "LevelMapCounter", "map": ref("completeMap"),
                                       "groupUpper": [ref("mapUp1"), ref("mapUp2")],
                                       "groupBottom": [ref("mapDown1"), ref("mapDown2")]}], [
