@@ -20,6 +20,7 @@
 #include "core/UserProgress.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "tests/support/GameSession.h"
 #include "tests/support/TestSupport.h"
 
 namespace tp {
@@ -231,6 +232,45 @@ TEST(SaveFolderKillTest, AKillAtAnyMomentOfPlayLosesNothingThatWasSaved) {
             EXPECT_GE(next.level, killed.level);
         }
     }
+}
+
+// A player's progress must not live only in the store's write-ahead log, which a crash or a cleaner can take: a won
+// level and a trip to the background each move it into the store file itself.
+TEST(SaveCheckpoints, AWonLevelAndThePauseOfTheAppLeaveTheProgressInTheStoreFileItself) {
+    test::TempDir copies, saveDir;
+    // The in-process game keeps its preferences in memory unless a store is open, as the executable opens one.
+    Preferences::Close();
+    ASSERT_TRUE(Preferences::Open(saveDir.Path()));
+    const fs::path store = fs::path(saveDir.Path()) / "prefs.db";
+    std::string statesAfterWin;
+    const fs::path afterWin = fs::path(copies.Path()) / "after_win";
+    const fs::path afterPause = fs::path(copies.Path()) / "after_pause";
+    {
+        test::GameSession game;
+        ASSERT_TRUE(game.Booted());
+        ASSERT_TRUE(game.UntilPlayable("level_fluidtutor", 1.5));
+        const std::string statesAtStart = Preferences::GetString("user_level_states", "");
+        game.Tap("Handle01");
+        ASSERT_TRUE(game.UntilPlayable("level_hogpipe"));
+        statesAfterWin = Preferences::GetString("user_level_states", "");
+        ASSERT_NE(statesAfterWin, statesAtStart) << "the win is stored";
+        // The store file alone, as a crash that loses the log would leave it.
+        fs::create_directories(afterWin);
+        fs::copy_file(store, afterWin / "prefs.db");
+
+        Preferences::SetString("user_money", "4321");
+        Preferences::Save();
+        game.GetWorld().Pause(5.0);
+        fs::create_directories(afterPause);
+        fs::copy_file(store, afterPause / "prefs.db");
+    }
+    Preferences::Close();
+    ASSERT_TRUE(Preferences::Open(afterWin.string()));
+    EXPECT_EQ(Preferences::GetString("user_level_states", ""), statesAfterWin) << "the won level is in the store file";
+    Preferences::Close();
+    ASSERT_TRUE(Preferences::Open(afterPause.string()));
+    EXPECT_EQ(Preferences::GetString("user_money", ""), "4321") << "what was saved before the pause is in the store file";
+    Preferences::Close();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "core/levels/ChapterListSettings.h"
@@ -164,6 +165,40 @@ TEST(TidepinExecutable, TheTestGameScriptWinsEveryTestLevel) {
     // One per won level, then the in-level bar of the last level, played again, names its chapter.
     EXPECT_EQ(tp::Preferences::GetInt("user_chapter"), 1);
     tp::Preferences::Close();
+}
+
+}  // namespace
+
+namespace {
+
+bool SameBytes(const std::string& a, const std::string& b) {
+    std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
+    std::string da((std::istreambuf_iterator<char>(fa)), {}), db((std::istreambuf_iterator<char>(fb)), {});
+    return da == db;
+}
+
+// The interface tour a developer looks at, run as a player would, in both languages: every panel it photographs is
+// reached, and the Russian run shows other texts than the English one.
+TEST(TidepinExecutable, TheInterfaceTourReachesEveryPanelInBothLanguages) {
+    const char* shots[] = {"01_loading",   "02_first_level", "03_in_level_counter", "04_level_complete",
+                           "05_loading_next", "06_fail_panel", "07_fail_on_final",  "08_game_over"};
+    tp::test::TempDir english, russian;
+    for (auto* dir : {&english, &russian}) {
+        std::string command = "cd " + dir->Path() + " && " + TIDEPIN_EXE;
+        command += " --headless --input ";
+        command += TP_SOURCE_DIR;
+        command += "/tests/data/input/interface_tour.txt --save " + dir->File("save");
+        if (dir == &russian) command += " --language Russian";
+        RunResult r = tp::test::RunCommand(command);
+        ASSERT_EQ(r.code, 0) << Tail(r.output);
+        EXPECT_NE(r.output.find("UIMANAGER: State Changed: GameOver"), std::string::npos) << Tail(r.output);
+        for (const char* shot : shots)
+            EXPECT_TRUE(std::filesystem::exists(dir->File(std::string("tour_") + shot + ".png"))) << shot;
+    }
+    for (const char* panel : {"04_level_complete", "06_fail_panel", "08_game_over"}) {
+        std::string name = std::string("tour_") + panel + ".png";
+        EXPECT_FALSE(SameBytes(english.File(name), russian.File(name))) << panel << " shows the same texts in both languages";
+    }
 }
 
 }  // namespace
