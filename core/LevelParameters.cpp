@@ -63,6 +63,16 @@ const char* LevelParameters::KeyName(BoolKey key) {
 
 std::string LevelParameters::LeadingValue(const std::string& data) { return data.substr(0, data.find(';')); }
 
+std::vector<std::string> LevelParameters::Values(const std::string& data) {
+    std::vector<std::string> out;
+    for (const std::string& part : Split(data, ';')) {
+        if (part.find('=') != std::string::npos) continue;
+        std::string value = Trim(part);
+        if (!value.empty()) out.push_back(value);
+    }
+    return out;
+}
+
 const std::string* LevelParameters::Find(const std::string& key) const {
     auto it = _parameters.find(key);
     return it == _parameters.end() ? nullptr : &it->second;

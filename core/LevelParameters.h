@@ -4,6 +4,7 @@
 /// from keys (everywhere in them, not only at the ends); values are kept as written.
 #include <map>
 #include <string>
+#include <vector>
 
 namespace tp {
 
@@ -22,6 +23,9 @@ public:
     /// A mini-game's own value (its level number) in a parameter text that may also carry keyed
     /// switches: the text before the first ";", or the whole text when it has none.
     static std::string LeadingValue(const std::string& data);
+    /// The parts of a parameter text that are not keyed switches (no "="), blanks around them
+    /// dropped and blank parts skipped, in their order: "Prolog=false;2;5" gives {"2", "5"}.
+    static std::vector<std::string> Values(const std::string& data);
     /// The value of a key, or nullptr.
     const std::string* Find(const std::string& key) const;
     const std::map<std::string, std::string>& Parameters() const { return _parameters; }

@@ -149,6 +149,23 @@ TEST(LevelParametersReader, TheLeadingValueIsTheTextBeforeTheSwitches) {
     EXPECT_FALSE(prolog);
 }
 
+TEST(LevelParametersReader, TheValuesAreThePartsThatAreNotSwitchesWhereverTheyStand) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> values;
+    } cases[] = {
+        {"3", {"3"}},
+        {"Prolog=false;3", {"3"}},
+        {"2;5;Prolog=false", {"2", "5"}},
+        {" 2 ; End = true ;5 ", {"2", "5"}},
+        {"Prolog=false", {}},
+        {";;", {}},
+        {"a=b=c;4", {"4"}},  // a part with two "=" is no value either
+        {"", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LevelParameters::Values(c.text), c.values) << c.text;
+}
+
 TEST(GamesTimer, CountsDownByMagnitudeAndFiresOnce) {
     games::Timer t(2.0f, 3.0f);
     int fired = 0;
