@@ -180,8 +180,9 @@ bool SameBytes(const std::string& a, const std::string& b) {
 // The interface tour a developer looks at, run as a player would, in both languages: every panel it photographs is
 // reached, and the Russian run shows other texts than the English one.
 TEST(TidepinExecutable, TheInterfaceTourReachesEveryPanelInBothLanguages) {
-    const char* shots[] = {"01_loading",   "02_first_level", "03_in_level_counter", "04_level_complete",
-                           "05_loading_next", "06_fail_panel", "07_fail_on_final",  "08_game_over"};
+    const char* shots[] = {"01_loading",      "02_first_level", "03_in_level_counter", "04_level_complete",
+                           "05_loading_next", "06_fail_panel",  "07_quiz_buttons",     "08_fail_on_final",
+                           "09_game_over"};
     tp::test::TempDir english, russian;
     for (auto* dir : {&english, &russian}) {
         std::string command = "cd " + dir->Path() + " && " + TIDEPIN_EXE;
@@ -195,7 +196,7 @@ TEST(TidepinExecutable, TheInterfaceTourReachesEveryPanelInBothLanguages) {
         for (const char* shot : shots)
             EXPECT_TRUE(std::filesystem::exists(dir->File(std::string("tour_") + shot + ".png"))) << shot;
     }
-    for (const char* panel : {"04_level_complete", "06_fail_panel", "08_game_over"}) {
+    for (const char* panel : {"04_level_complete", "06_fail_panel", "07_quiz_buttons", "09_game_over"}) {
         std::string name = std::string("tour_") + panel + ".png";
         EXPECT_FALSE(SameBytes(english.File(name), russian.File(name))) << panel << " shows the same texts in both languages";
     }

@@ -60,9 +60,13 @@ TEST_F(PlayChoiceAndValve, TheChoiceLevelAnsweredWrongIsPlayedAgainAndAnsweredRi
     processor = game->GetWorld().FindObjectOfType<LevelProcessorStandart>();
     game->Tap("handle02Correct");
     EXPECT_EQ(processor->CurrentSkeleton()->CurrentClipName(), "cave_safe");
-    ASSERT_TRUE(game->UntilPlayable("level_slidervalve")) << log.Joined();
+    // On to the level after it in the chapter list.
+    GameManager* gm = game->Gm();
+    const auto* next = gm->LevelDescSettings()->GetLevel(gm->ChapterSettings()->GetLevel(kChoiceLevel + 1)->Name);
+    ASSERT_TRUE(next && !next->Stages.empty());
+    ASSERT_TRUE(game->UntilPlayable(next->Stages.front().SceneName)) << log.Joined();
     EXPECT_EQ(up.GetLevelState(kChoiceLevel), LS::Passed);
-    EXPECT_EQ(up.LevelCurrent(), test::LevelIndexOfScene("level_slidervalve"));
+    EXPECT_EQ(up.LevelCurrent(), kChoiceLevel + 1);
 }
 
 TEST_F(PlayChoiceAndValve, DraggingTheGateUpLetsTheHeroSwimOut) {

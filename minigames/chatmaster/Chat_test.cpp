@@ -117,7 +117,9 @@ TEST_F(Chat, ColouredAnswersMarkTruthAndLieOnlyWhenTheLevelAsks) {
         std::vector<UIDialogChoiceButton::eColorType> colors;
         int highlighted;
     } cases[] = {
-        {true, {"Fine  chat_truth", "Go away chat_lie"}, {UIDialogChoiceButton::eColorType::Green, UIDialogChoiceButton::eColorType::Red}, 0},
+        // The marks are the texts of "chat_truth" and "chat_lie" in the language of the run (the key itself
+        // when no table is loaded, the table's text after another test loaded it).
+        {true, {"Fine  " + Localizator::Get("chat_truth"), "Go away " + Localizator::Get("chat_lie")}, {UIDialogChoiceButton::eColorType::Green, UIDialogChoiceButton::eColorType::Red}, 0},
         {false, {"Fine ", "Go away"}, {UIDialogChoiceButton::eColorType::Normal, UIDialogChoiceButton::eColorType::Normal}, -1},
     };
     for (const Case& c : cases) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameManager.h"
+#include "core/GameSettings.h"
 #include "core/UserProgress.h"
 #include "core/levels/ChapterListSettings.h"
 #include "core/levels/LevelDescListSettings.h"
@@ -64,6 +65,7 @@ public:
         m_world.reset();
         Input::Reset();
         Resources::ClearCache();
+        GameSettings::SetInstance(nullptr);
     }
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -140,6 +142,8 @@ private:
         Preferences::DeleteAll();
         Input::Reset();
         Resources::SetDataDir(dataDir);
+        // The settings are read once per run; a session over another data folder reads them again.
+        GameSettings::SetInstance(nullptr);
         Layers::LoadProjectFile(Resources::DataFile("project.json"));
         Resources::SetPersistentDir(m_save.Path());
         Resources::ClearCache();
