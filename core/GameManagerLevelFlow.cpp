@@ -621,6 +621,16 @@ void GameManager::ShowInterLevelAdsOrRate() {
 }
 
 void GameManager::OnCloseLeaderboard() {
+    // An endless run ends here without a won stage: stored as played before the player moves on, so
+    // the next level opens and the level file agrees with the player's place.
+    tp::UserProgress& up = UserProgress();
+    int level = up.LevelCurrent();
+    if (!up.IsFlappyLevel() && up.GetLevelState(level) != tp::UserProgress::eLevelState::Passed) {
+        Log::Info("GAME MANAGER: level " + std::to_string(level) + " ended in the leaderboard, stored as played");
+        tp::UserProgress::LevelStateBatch oneWrite(up);
+        up.SetLevelPassed(level);
+        up.SetLevelState(level + 1, tp::UserProgress::eLevelState::Opened);
+    }
     IncrementCurrentLevel();
     LevelComplete();
 }

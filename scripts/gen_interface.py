@@ -570,7 +570,16 @@ no_ads = simple_panel("UIPanelNoAds", [backdrop(), card((960, 1300), [
                 "allQuests": [quest(i, t) for i, t in enumerate(QUEST_TARGETS)]},
     id="noAds", container_id="noAdsContent")
 
-flappy = simple_panel("UIPanelLevelFlappy", [label("TapToFly", "tap_to_fly", bottom(300, (900, 120)), 72, True)])
+# The flappy game's panel: the pipes passed below the in-level bar and the tap-to-fly caption that shakes until the
+# fish takes off. The panel shows and hides its container itself.
+flappy = O("UIPanelLevelFlappy", [
+    {"type": "UIPanelLevelFlappy", "container": ref("flappyContainer"), "txtTapToFly": ref("flappyTap"),
+     "txtPipesPassed": ref("flappyCount")}], [
+    O("Container", kids=[
+        O("Score", [txt("0", 150, True)], [label("Caption", "flappy_pipes", R((0, 0), (1, 0), pivot=(0.5, 1), size=(0, 60)), 44)],
+          rect=top(270, (600, 170)), id="flappyCount"),
+        O("TapToFly", [txt("", 80, True, GOLD, wordWrap=True), {"type": "UILocale", "key": "flappy_tap_to_fly"}],
+          rect=centre(0, -380, (940, 240)), id="flappyTap")], active=False, id="flappyContainer")])
 
 dialogs = [
     menu_dialog("UIDialogExit", "exit_title", None,

@@ -116,6 +116,16 @@ int LevelCount(const std::string& dataDir) {
     return n;
 }
 
+/// How many levels of the chapter list of a data folder have this name.
+int LevelsNamed(const std::string& dataDir, const std::string& name) {
+    tp::Resources::SetDataDir(dataDir);
+    auto chapters = tp::Resources::Load<tp::ChapterListSettings>("chapterlistsettings");
+    int n = 0;
+    for (int i = 0; chapters && i < chapters->GetGameLevelsCount(); ++i) n += chapters->GetLevelInfo(i)->LevelName() == name;
+    tp::Resources::ClearCache();
+    return n;
+}
+
 std::string Tail(const std::string& text) { return text.substr(text.size() > 4000 ? text.size() - 4000 : 0); }
 
 TEST(TidepinExecutable, AScriptPlaysEveryShippedLevel) {
@@ -127,8 +137,10 @@ TEST(TidepinExecutable, AScriptPlaysEveryShippedLevel) {
     ASSERT_EQ(r.code, 0) << Tail(r.output);
     const int levels = LevelCount(tp::test::GameDataDir());
     ASSERT_GT(levels, 0);
-    // One line per won level (a level that ends on the level-complete panel goes on from its button).
-    EXPECT_EQ(tp::test::CountOf(r.output, "\nHey!\n"), levels);
+    // One line per won level (a level that ends on the level-complete panel goes on from its button). The
+    // flappy game has no finish and is only ever lost; the endless pixel run ends in the leaderboard.
+    const int unwinnable = LevelsNamed(tp::test::GameDataDir(), "flappy") + LevelsNamed(tp::test::GameDataDir(), "flappypix_endless");
+    EXPECT_EQ(tp::test::CountOf(r.output, "\nHey!\n"), levels - unwinnable);
     EXPECT_EQ(tp::test::CountOf(r.output, "Load Scene: level_buttons"), 0) << "the shipped game holds no test level";
     tp::Preferences::Close();  // nothing another test left in memory may leak into what is read
     ASSERT_TRUE(tp::Preferences::Open(save.Path()));

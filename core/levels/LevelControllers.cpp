@@ -86,7 +86,12 @@ void LevelControllerPixelFlappy::SubscribeToLevelProcessor() {
     ListenProgress();
     ListenAnimationEvent();
     ListenBeginFinal();
-    ListenResetProgressBar();
+    if (auto* lp = m_levelProcessor.Get()) Listen(lp->OnResetProgressBarEvent, &LevelControllerPixelFlappy::OnReplay);
+}
+
+void LevelControllerPixelFlappy::OnReplay() {
+    ShowProgressBar();
+    ShowTopButtons();
 }
 
 void LevelControllerChatMaster::SubscribeToLevelProcessor() {

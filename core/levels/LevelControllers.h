@@ -52,6 +52,11 @@ public:
 
 protected:
     void SubscribeToLevelProcessor() override;
+
+private:
+    /// A lost run is played again in the scene: the progress bar and the top buttons, hidden
+    /// when the run ended, come back.
+    void OnReplay();
 };
 
 class LevelControllerChatMaster : public LevelControllerMiniGame {

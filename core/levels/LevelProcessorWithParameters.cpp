@@ -25,7 +25,7 @@ void LevelProcessorWithParameters::StartProlog(bool outside) {
         CompleteProlog();
         return;
     }
-    LevelProcessorBase::StartProlog(false);
+    LevelProcessorBase::StartProlog(outside);
     AnimateProlog(outside);
 }
 
