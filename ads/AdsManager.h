@@ -1,87 +1,179 @@
 #pragma once
-/// The single entry for ads, by placement name. Without an ad provider (this build) nothing is ever
-/// loaded: every show call runs its failure callback (or its one callback) at once, exactly once.
-/// The return-to-game rule counts a new play session after a pause of 15 s or more.
+/// The one entry through which the game asks for ads, by placement name. It decides whether an ad
+/// may show, drives one ad provider (the MAX network, or the simulated provider in builds with
+/// simulated ads) and the app-open provider, keeps the game quiet and blocked while a full-screen ad
+/// is on screen, calls every caller back exactly once (also when no ad can show, when a second
+/// full-screen request arrives while one shows, and when a provider never reports the close), reports
+/// every step to analytics and counts watched ads for the no-ads quests. The banner, MREC, app-open
+/// and return-to-game rules live here too.
+#include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
+#include <vector>
 
-#include "ads/AppOpenAdsProvider.h"
 #include "core/Singleton.h"
 #include "platform/Event.h"
 
 namespace tp {
+
+class AdsProvider;
+class AppOpenAdsProvider;
+class GameManager;
 
 class AdsManager : public Singleton<AdsManager> {
 public:
     enum class eBannerPosition { Top = 0, Bottom = 1 };
     using Callback = std::function<void()>;
 
-    /// A build without ads for this manager: rewarded requests succeed at once, others are refused.
+    /// A build without ads for this manager: rewarded requests succeed at once without an ad,
+    /// interstitials and app-open ads are refused. The debug menu flips it at run time.
     bool IsNoAdsBuild = false;
-    /// Set by the rate-me dialog when it opens; no interstitial while set.
-    bool AfterRateUsDialog = false;
-    /// The next between-levels step or interstitial is dropped once.
-    bool AfterRewardBySkipButton = false;
-    eBannerPosition BannerPosition = eBannerPosition::Bottom;
 
-    Event<> OnRewardAdAvailableEvent;
-    Event<bool> OnBannerShownEvent;
-    /// An interstitial shown through the manager reached the screen or failed to (raised by the ad provider's steps).
+    Event<> OnInterstitialAdAvailableEvent;
+    /// An interstitial shown through the manager reached the screen (a failed display is not a show).
     Event<> OnInterstitialDisplayedEvent;
+    /// An interstitial shown through the manager has closed (also after a failed display).
+    Event<> OnInterstitialWatchedEvent;
+    Event<> OnRewardAdAvailableEvent;
+    Event<bool> OnRewardDisplayedEvent;
     /// A rewarded ad has closed; true when the reward was earned.
     Event<bool> OnRewardWatchedEvent;
+    Event<bool> OnBannerShownEvent;
 
+    /// Set by the rate-me dialog when it opens; no interstitial while set.
+    bool AfterRateUsDialog = false;
+    /// Set by the skipping callers; the next between-levels step or interstitial is dropped once.
+    bool AfterRewardBySkipButton = false;
+    eBannerPosition BannerPosition = eBannerPosition::Bottom;
+    /// UTC seconds since the Unix epoch when the last interstitial closed or reward was earned.
+    int64_t AdsLastSeen = 0;
+    /// Game seconds since then.
+    double AdsTimeOut = 0.0;
+
+    /// Seconds of play (unscaled frame time) a full-screen ad may stay on screen without its provider reporting the close;
+    /// then the manager closes it on its side (a rewarded ad counts as not earned).
+    static constexpr double kFullscreenWatchdog = 120.0;
+    static constexpr float m_maxLoadingCooldown = 5.0f;
+
+    // --- Full-screen ads ---
     void ShowInterstitialAd(const std::string& placement, Callback callback, bool skipTimeout);
     /// Exactly one of the two runs, once; success at once in a no-ads build.
     void ShowRewardAd(const std::string& placement, Callback callbackSuccess, Callback callbackFailed);
-    /// The between-levels ad point; the callback runs exactly once in every case.
+    /// The between-levels decision; the callback runs exactly once in every case.
     void ShowAdsByNextButton(const std::string& placement, Callback callback);
+    /// A full-screen ad (interstitial or rewarded) asked for through the manager is on screen.
+    bool IsFullscreenAdShowing() const { return m_showing != Showing::None; }
 
-    bool IsRewardAdsReady() const { return false; }
-    bool IsInterstitialAdsReady() const { return false; }
-    bool IsMRecAdsReady() const { return m_mrecReady; }
-    bool IsBannerLoading() const { return false; }
-    bool HasProvider() const { return false; }
+    // --- Queries and loads ---
+    bool IsInterstitialAdsReady() const;
+    bool IsRewardAdsReady() const;
+    bool IsMRecAdsReady() const;
+    bool IsBannerLoading() const;
+    bool HasProvider() const { return m_provider.Get() != nullptr; }
+    AdsProvider* Provider() const { return m_provider.Get(); }
     bool IsCanShowInterstitialAds() const;
+    bool InternetAvailable() const;
+    bool InterstitialAdsTimeIsOver() const { return true; }
+    void TryForceLoadAdsIfNeeded();
+    void ForceLoadInterstitialAds();
+    void ForceLoadRewardedAds();
+    void ScreenLog(const std::string&, const std::vector<std::string>& = {}) {}
+
+    // --- Banner ---
+    void ShowBanner();
+    void HideBanner();
+    void HideAds() { HideBanner(); }
+    void ShowBannerTop();
+    void ShowBannerBottom();
+    bool CanShowBanner() const;
+    bool BannerIsShown() const { return m_bannerIsShown; }
+    /// Screen pixels: (90 on a tablet, else 50) x DPI / 160, a DPI of 0 counting as 160.
+    float BannerHeight() const;
+    /// The screen's diagonal is above 6.5 inches (a DPI of 0 makes it infinite).
+    bool IsTablet() const;
+
+    // --- MREC ---
     bool CanShowMRec() const;
     void ShowMRec();
     void HideMRec();
-    bool InternetAvailable() const;
-    void TryForceLoadAdsIfNeeded() {}
 
-    bool BannerIsShown() const { return m_bannerShown; }
-    /// Screen pixels: 90 on a tablet, 50 on a phone, times DPI / 160 (a DPI of 0 counts as 160).
-    float BannerHeight() const;
-
-    /// The app-open provider, or nullptr (none in this build).
-    AppOpenAdsProvider* AppOpen() const { return m_aoprovider.get(); }
+    // --- App-open ---
+    AppOpenAdsProvider* AppOpen() const { return m_aoprovider.Get(); }
     bool IsAppOpenEnabled() const;
     bool CanShowAppOpen() const;
     void ShowAppOpen();
-    /// The next `count` returns to the foreground show no app-open ad and count no session.
+    /// The next `count` returns to the game are not treated as returns.
     void IgnoreForegroundTransitions(int count);
 
-    /// Until the ad networks come: lets tests and tools plug an app-open provider in.
-    void SetAppOpenProvider(std::unique_ptr<AppOpenAdsProvider> provider) { m_aoprovider = std::move(provider); }
-    /// Until the ad networks come: lets tests and tools report a medium rectangle as loaded.
-    void SetMRecReady(bool ready) { m_mrecReady = ready; }
+    /// Tests and tools: drive this provider (a component on any object) instead of the one the
+    /// manager would choose when it starts.
+    void UseProvider(AdsProvider* provider);
+    void UseAppOpenProvider(AppOpenAdsProvider* provider);
 
     void Fields(FieldReader& f) override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 
 private:
-    bool IsAdsOffByQuests() const;
-    int CurrentLevel() const;
+    enum class Showing { None, Interstitial, Reward };
 
-    std::unique_ptr<AppOpenAdsProvider> m_aoprovider;
-    bool m_bannerShown = false;
-    bool m_mrecReady = false;
+    void SetupProvider();
+    void OnProviderInitialized();
+    void OnProviderRewardAvailable();
+    void OnInterstitialLoadFailed();
+    void OnGameStateChanged(int state);
+
+    void BeginFullscreen();
+    void EndFullscreen();
+    void OnInterstitialDisplayed(bool shown);
+    void OnInterstitialClosed();
+    void OnRewardDisplayed(bool shown);
+    void OnRewardClosed(bool earned);
+    void CloseInterstitial(bool counted);
+    void CloseReward(bool earned, bool counted);
+    void UnsubscribeInterstitial();
+    void UnsubscribeReward();
+    Task DelayedBreak(std::string placement, int lvl, int afterlvl, float delay);
+    void SendEligibility(bool rewarded);
+    void SendNotLoaded(bool rewarded);
+
+    void BannerRelay(bool shown);
+    void OnAppOpenDisplayed(bool shown);
+    void OnAppOpenWatched();
+    void SetForegroundTransitionIgnoreFlag(bool value);
+    void OnFullscreenDisplayedForFocus(bool shown);
+    void OnInterstitialWatchedForFocus();
+    void OnRewardWatchedForFocus(bool earned);
+
+    int CurrentLevel() const;
+    static void AddQuestAdWatched();
+
+    Callback m_interstitialClosedCallback;
+    Callback m_rewardSuccessCallback, m_rewardFailedCallback;
+    Ref<AdsProvider> m_provider;
+    Ref<GameManager> m_gm;
+    bool m_startInit = true;  // nothing to set up before the manager has started
+    float m_adsLoadingCooldown = 0.0f;
     bool needBanner = false;
+    Ref<AppOpenAdsProvider> m_aoprovider;
     double m_appOpenLastShowTime = -1.0;
+    bool m_appOpenFroze = false;
+    bool ignoreForegroundFlag = false;
     int ignoreForegroundTransition = 0;
     bool isPaused = false;
-    double pauseTimestamp = 0.0;
+    int64_t pauseTimestamp = 0;
+    double m_pauseRealTime = 0.0;
+    bool m_bannerIsShown = false;
+    bool m_waitingBannerLoad = false;
+    bool m_bannerRelaySubscribed = false;
+    uint64_t m_soundHandler = 0, m_stateHandler = 0;
+    bool m_soundSubscribed = false, m_stateSubscribed = false;
+    bool m_providerReadySubscribed = false;
+    Showing m_showing = Showing::None;
+    double m_showingSince = 0.0;  // unscaled seconds the ad on screen has been up
+    bool m_interHandlers = false, m_rewardHandlers = false;
 };
 
 }  // namespace tp

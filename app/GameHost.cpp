@@ -9,6 +9,8 @@
 
 #include <sys/resource.h>
 
+#include "ads/AdsSimulator.h"
+#include "core/GameSettings.h"
 #include "platform/Application.h"
 #include "platform/InputScript.h"
 #include "platform/Layers.h"
@@ -22,6 +24,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/services/RemoteConfigSource.h"
 #include "platform/ui/ScreenPosition.h"
+#include "platform/ui/Selectable.h"
 #include "platform/window/Window.h"
 #include "tools/screenshot/ScreenshotFiles.h"
 
@@ -58,6 +61,30 @@ void ApplyFacts(const Options& o) {
     f.developmentBuild = o.development;
 }
 
+// A build with simulated ads from the game's data: the ad kinds that carry no unit id get a
+// stand-in one, so the simulated provider serves them.
+void MakeFakeAdsBuild() {
+    GameSettings* gs = GameSettings::Instance();
+    if (!gs) {
+        Log::Error("TIDEPIN: no game settings; --fake-ads has nothing to switch");
+        return;
+    }
+    gs->IsFakeAdsBuild = true;
+    if (gs->Publish) {
+        AdsSettings& ids = gs->Publish->Ads;
+        if (ids.APPLOVIN_ANDROID_INTERSTITIAL_AD_UNIT_ID.empty()) ids.APPLOVIN_ANDROID_INTERSTITIAL_AD_UNIT_ID = "simulated-interstitial";
+        if (ids.APPLOVIN_ANDROID_REWARD_AD_UNIT_ID.empty()) ids.APPLOVIN_ANDROID_REWARD_AD_UNIT_ID = "simulated-rewarded";
+    }
+    Log::Info("TIDEPIN: simulated ads");
+}
+
+std::optional<Vec2> SimulatedAdCloseButton() {
+    World* w = World::Current();
+    AdsSimulator* sim = w ? w->FindObjectOfType<AdsSimulator>() : nullptr;
+    if (!sim || !sim->IsShown() || !sim->btnClose) return std::nullopt;
+    return ScreenPositionOf(sim->btnClose->GetGameObject());
+}
+
 std::optional<Vec2> LocateOnScreen(const std::string& name) {
     World* w = World::Current();
     return ScreenPositionOf(w ? w->Find(name) : nullptr);
@@ -90,6 +117,7 @@ int RunGame(const Options& o) {
     Resources::SetPersistentDir(saveDir);
     Preferences::Open(saveDir);
     sdk::RemoteConfigSource::SetFile(o.remoteConfigFile);
+    if (o.fakeAds) MakeFakeAdsBuild();
     if (!o.remoteConfigFile.empty() && !fs::is_regular_file(o.remoteConfigFile))
         Log::Warning("TIDEPIN: no remote configuration file " + o.remoteConfigFile + "; the game runs as if offline");
 
@@ -113,6 +141,7 @@ int RunGame(const Options& o) {
         InputScriptRunner::Hooks hooks;
         hooks.quit = [] { Application::Quit(); };
         hooks.locate = LocateOnScreen;
+        hooks.adCloseButton = SimulatedAdCloseButton;
         hooks.pointer = [](int phase, Vec2 p) { Input::InjectPointer(0, static_cast<TouchPhase>(phase), p); };
         hooks.back = [] { Input::InjectBack(); };
         hooks.key = [](char key) { Input::InjectKey(key); };

@@ -28,7 +28,8 @@ const char* UsageText() {
            "  --offline             report no network\n"
            "  --app-version V       application version (default 1.0.0)\n"
            "  --development         development build (developer tools on)\n"
-           "  --verbose             debug-level log lines\n";
+           "  --verbose             debug-level log lines\n"
+           "  --fake-ads            simulated ads: an on-screen stand-in shows every ad (close it to go on)\n";
 }
 
 namespace {
@@ -90,6 +91,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error, b
             o.development = true;
         } else if (a == "--verbose") {
             o.verbose = true;
+        } else if (a == "--fake-ads") {
+            o.fakeAds = true;
         } else if (a == "--data" || a == "--save" || a == "--log" || a == "--input" || a == "--language" ||
                    a == "--app-version" || a == "--remote-config") {
             if (!value(v)) return std::nullopt;

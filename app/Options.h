@@ -27,6 +27,8 @@ struct Options {
     std::string appVersion;
     bool development = false;
     bool verbose = false;
+    /// A build with simulated ads: the ad simulator overlay stands in for every ad.
+    bool fakeAds = false;
 };
 
 /// Parses argv; on an error returns nullopt with a message in `error`. `help` is set for --help.

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "ads/AdsManager.h"
+#include "ads/AppOpenAdsProvider.h"
 #include "analytics/ABTesting.h"
 #include "core/Constants.h"
 #include "core/GameSettings.h"
@@ -193,7 +194,7 @@ Task GameManager::WaitAppOpenAndStart(double startTime) {
         return ads ? ads->AppOpen() : nullptr;
     };
     // Bounded too: a provider that never initialises must not keep the game from its first level.
-    while (provider() && !provider()->IsInitialized()) {
+    while (provider() && !provider()->IsInitialized) {
         if (StartWaitTimedOut(startTime)) {
             Log::Warning("AppOpen: provider not initialised in time, starting without it");
             break;
@@ -207,11 +208,11 @@ Task GameManager::WaitAppOpenAndStart(double startTime) {
     } else {
         Log::Info("AppOpen: Enabled");
         AppOpenAdsProvider* p = provider();
-        if (p && p->IsAdsReady() && !p->IsAdsLoading()) {
+        if (p && p->IsAdsReady && !p->IsAdsLoading) {
             Log::Info("AppOpen: IsREady ");
         } else {
             Log::Info("AppOpen: IsLoading ");
-            while (provider() && provider()->IsAdsLoading() && !provider()->IsAdsReady() &&
+            while (provider() && provider()->IsAdsLoading && !provider()->IsAdsReady &&
                    !StartWaitTimedOut(startTime))
                 co_await WaitForEndOfFrame();
             Log::Info("AppOpen: IsReady ");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdsManager.h"
+#include "ads/AppOpenAdsProvider.h"
 #include "core/GameManager.h"
 #include "core/GameSettings.h"
 #include "minigames/flappy/FlappyStateContainer.h"
@@ -21,15 +22,14 @@ const char* kLoadLine = "GAME MANAGER: Load Level: no chapter list, staying in t
 
 class FakeAppOpen : public AppOpenAdsProvider {
 public:
-    bool initialized = true, ready = false, loading = false, valid = true;
+    bool valid = true;
     int shows = 0;
-    bool IsInitialized() const override { return initialized; }
-    bool IsAdsReady() const override { return ready; }
-    bool IsAdsLoading() const override { return loading; }
-    bool IsValid() const override { return valid; }
-    void Show(std::function<void()> displayed, std::function<void()>) override {
+    FakeAppOpen() { IsInitialized = true; }
+    bool IsValidKeysAndSDK() override { return valid; }
+    void Initialize() override {}
+    void ShowAds() override {
         ++shows;
-        displayed();
+        FireOnAdsDisplayedEvent(true);
     }
 };
 
@@ -54,10 +54,10 @@ protected:
     GameManager* MakeManager(World& w) { return w.CreateObject("GameManager")->AddComponent<GameManager>(); }
     /// An ads manager with an app-open provider that may show now.
     FakeAppOpen* MakeAdsWithAppOpen(World& w) {
-        auto* ads = w.CreateObject("AdsManager")->AddComponent<AdsManager>();
-        auto provider = std::make_unique<FakeAppOpen>();
-        FakeAppOpen* raw = provider.get();
-        ads->SetAppOpenProvider(std::move(provider));
+        GameObject* go = w.CreateObject("AdsManager");
+        auto* ads = go->AddComponent<AdsManager>();
+        FakeAppOpen* raw = go->AddComponent<FakeAppOpen>();
+        ads->UseAppOpenProvider(raw);
         Preferences::SetInt("KEY_APPOPEN_LVL", 0);
         Preferences::SetInt("play_session", 1);
         return raw;
@@ -192,7 +192,7 @@ TEST_F(GameManagerTest, StartGameRunsOnceEvenWhenCalledTwice) {
 TEST_F(GameManagerTest, AnAppOpenAdReadyAtStartLoadsTheLevelAtOnceAndThenAsksForTheAd) {
     World w;
     FakeAppOpen* provider = MakeAdsWithAppOpen(w);
-    provider->ready = true;
+    provider->IsAdsReady = true;
     GameManager* gm = MakeManager(w);
     LogCapture cap;
     gm->StartGame();
@@ -215,8 +215,8 @@ TEST_F(GameManagerTest, TheStartWaitsForAdsEndOnTheFirstFrameAfterTheTimeOut) {
     for (const Case& c : cases) {
         World w;
         FakeAppOpen* provider = MakeAdsWithAppOpen(w);
-        provider->initialized = c.initialized;
-        provider->loading = c.loading;
+        provider->IsInitialized = c.initialized;
+        provider->IsAdsLoading = c.loading;
         GameManager* gm = MakeManager(w);
         w.Step(0.1);
         double start = Time::RealtimeSinceStartup();

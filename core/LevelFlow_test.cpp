@@ -436,6 +436,7 @@ TEST_F(LevelFlowTest, LoadingScreenDecisionTable) {
         bool restart, online;
         int stage;
         bool expected;
+        bool noAdsBuild = false;  // a build without ads has no ad provider
     };
     const Case cases[] = {
         {"not animated", false, M::Always, false, true, 0, false},
@@ -445,7 +446,7 @@ TEST_F(LevelFlowTest, LoadingScreenDecisionTable) {
         {"Chapter: first stage", true, M::Chapter, false, true, 0, true},
         {"Chapter: later stage online", true, M::Chapter, false, true, 1, false},
         {"Chapter: later stage offline", true, M::Chapter, false, false, 1, true},
-        {"WaitAds without an ad provider: as NoInternet", true, M::WaitAds, false, true, 0, false},
+        {"WaitAds without an ad provider: as NoInternet", true, M::WaitAds, false, true, 0, false, true},
         {"NoInternet online", true, M::NoInternet, false, true, 0, false},
         {"NoInternet offline", true, M::NoInternet, false, false, 0, true},
         {"an unknown mode", true, static_cast<M>(9), false, true, 0, true},
@@ -453,6 +454,7 @@ TEST_F(LevelFlowTest, LoadingScreenDecisionTable) {
     for (const Case& c : cases) {
         settings->Loader.Animated = c.animated;
         settings->Loader.Mode = c.mode;
+        settings->IsNoAdsBuild = c.noAdsBuild;
         Start();
         gm->SetupCurrentLevel(0, true);
         gm->CurrentLevelInfo->StageInLevel = c.stage;

@@ -101,6 +101,9 @@ std::optional<std::vector<ScriptAction>> ParseInputScript(const std::string& tex
             if (w.size() != 3) return fail("screenshot needs one file name");
             a.kind = ScriptAction::Kind::Screenshot;
             a.text = w[2];
+        } else if (verb == "close") {
+            if (w.size() != 3 || w[2] != "ad") return fail("the only thing to close is 'ad'");
+            a.kind = ScriptAction::Kind::CloseAd;
         } else if (verb == "quit") {
             if (w.size() != 2) return fail("quit takes nothing after it");
             a.kind = ScriptAction::Kind::Quit;
@@ -172,6 +175,18 @@ void InputScriptRunner::Update(double now) {
                     break;
                 }
                 Log::Info(where + "tap " + a.text);
+                if (m_hooks.pointer) m_hooks.pointer(0, *p);
+                m_pendingUp = *p;
+                return;
+            }
+            case ScriptAction::Kind::CloseAd: {
+                std::optional<Vec2> p = m_hooks.adCloseButton ? m_hooks.adCloseButton() : std::nullopt;
+                if (!p) {
+                    Log::Warning(where + "no simulated ad on screen to close");
+                    ++m_failures;
+                    break;
+                }
+                Log::Info(where + "close ad");
                 if (m_hooks.pointer) m_hooks.pointer(0, *p);
                 m_pendingUp = *p;
                 return;

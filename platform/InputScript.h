@@ -1,7 +1,7 @@
 #pragma once
 /// Scripted input for headless play and tests: one timed action per line,
 ///   T tap NAME | T down X Y | T move X Y | T up X Y | T key back | T key L | T pause S | T screenshot FILE | T quit
-///   T wait scene NAME [TIMEOUT] | T wait load NAME [TIMEOUT] | T wait object NAME [TIMEOUT]
+///   T wait scene NAME [TIMEOUT] | T wait load NAME [TIMEOUT] | T wait object NAME [TIMEOUT] | T close ad
 /// T is seconds since start (unscaled), or "+S": S seconds after the line before. X Y are screen
 /// pixels, y up from the bottom. A wait holds every later line until its condition holds (the
 /// later times move by as long as it waited); one that times out (30 s unless given) counts as
@@ -10,7 +10,8 @@
 ///
 /// "wait scene" holds until the named scene is the active one (at once when it already is);
 /// "wait load" until the named scene is loaded again after the wait began (a restart counts);
-/// "wait object" until an object of that name shows on screen.
+/// "wait object" until an object of that name shows on screen. "close ad" taps the close button of
+/// the simulated ad on screen (builds with simulated ads); with none on screen it counts as a failure.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -22,7 +23,7 @@
 namespace tp {
 
 struct ScriptAction {
-    enum class Kind { Tap, Down, Move, Up, Back, Key, Pause, Screenshot, Quit, WaitScene, WaitLoad, WaitObject };
+    enum class Kind { Tap, Down, Move, Up, Back, Key, Pause, Screenshot, Quit, WaitScene, WaitLoad, WaitObject, CloseAd };
     double time = 0;
     Kind kind = Kind::Quit;
     std::string text;  // object name, scene name or file
@@ -49,6 +50,8 @@ public:
         std::function<void(double seconds)> pause;
         std::function<bool(const std::string& file)> screenshot;
         std::function<void()> quit;
+        /// Screen position of the close button of the simulated ad on screen, or nullopt.
+        std::function<std::optional<Vec2>()> adCloseButton;
         /// The active scene's name, and how many scene loads there have been (for the waits).
         std::function<std::string()> activeScene;
         std::function<uint64_t()> sceneLoads;

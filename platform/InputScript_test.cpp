@@ -29,6 +29,8 @@ TEST(InputScriptTest, BadLinesAreNamedByFileAndLine) {
         {"1 wait scene main -1\n", "s.txt:1: a wait's time-out"},
         {"1 wait object Gate inf\n", "s.txt:1: a wait's time-out"},
         {"999999 quit\n+2 quit\n", "s.txt:2: the script runs past"},
+        {"1 close\n", "s.txt:1: the only thing to close is 'ad'"},
+        {"1 close dialog\n", "s.txt:1: the only thing to close is 'ad'"},
     };
     for (auto& c : cases) {
         std::string error;
@@ -71,6 +73,28 @@ TEST(InputScriptTest, KeysAreBackOrALetterOrDigitAnyCase) {
     InputScriptRunner runner(*actions, hooks);
     for (int frame = 0; frame <= 40 && !runner.Finished(); ++frame) runner.Update(frame / 60.0);
     EXPECT_EQ(seen, "LK7<back>");
+}
+
+TEST(InputScriptTest, ClosingAnAdTapsTheSimulatedAdsCloseButtonAndFailsWithoutOne) {
+    std::string error;
+    auto actions = ParseInputScript("0.1 close ad\n0.2 close ad\n0.3 quit\n", "s", error);
+    ASSERT_TRUE(actions) << error;
+    std::vector<std::string> seen;
+    bool adUp = true;
+    InputScriptRunner::Hooks hooks;
+    hooks.adCloseButton = [&]() -> std::optional<Vec2> {
+        if (!adUp) return std::nullopt;
+        adUp = false;  // the tap closes it
+        return Vec2(900, 1700);
+    };
+    hooks.pointer = [&](int phase, Vec2 p) {
+        seen.push_back("p" + std::to_string(phase) + " " + std::to_string(int(p.x)) + "," + std::to_string(int(p.y)));
+    };
+    hooks.quit = [&] { seen.push_back("quit"); };
+    InputScriptRunner runner(*actions, hooks);
+    for (int frame = 0; frame <= 40 && !runner.Finished(); ++frame) runner.Update(frame / 60.0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"p0 900,1700", "p3 900,1700", "quit"}));
+    EXPECT_EQ(runner.Failures(), 1) << "no ad on screen the second time";
 }
 
 TEST(InputScriptTest, TrailingCommentsAndRelativeTimes) {

@@ -174,6 +174,13 @@ write("animators/ui_progress.json", {
         state("hide", 0.2, None, [(0.2, "OnHideComplete")]),
         state("idle", 0.0),
     ]}, "The in-level top bar: the ad-break notice blinks; the end of its hide clip switches the bar off.")
+write("animators/ui_hint.json", {
+    "defaultState": "idle",
+    "states": [
+        state("btnHintShow", 0.3, {"Root": [[0, True]]}, [(0.3, "OnShowComplete")]),
+        state("btnHintHide", 0.2, {"Root": [[0, True], [0.2, False]]}),
+        state("idle", 0.0, {"Root": [[0, False]]}),
+    ]}, "The in-level skip button: it comes in (and then takes taps) and goes out.")
 write("animators/ui_quiz_button.json", {
     "defaultState": "idle",
     "states": [
@@ -249,9 +256,44 @@ def strip_bar(i):
     ], rect=R((0, 1), pivot=(0.5, 1), pos=(x, -100), size=(80, 80)), id=bid)
 
 
+def hint_button():
+    """The skip-level button for a rewarded ad: slides in from level 5 on while an ad is ready."""
+    return O("btnHint", [{"type": "UIButtonHint", "root": ref("hintRoot"), "animator": ref("hint"), "btnMain": ref("hintButton")},
+                         animator("ui_hint")], [
+        O("Root", kids=[
+            button("btnSkip", FULL, None, GOLD, "pill", id="hintButton",
+                   kids=[icon("Video", "video", R((0, 0.5), pivot=(0, 0.5), pos=(20, 0), size=(80, 80))),
+                         label("Label", "btn_skip_level", R((0, 0), (1, 1), size=(-120, 0), pos=(50, 0)), 44, True, DARK)]),
+        ], id="hintRoot", active=False),
+    ], rect=R((1, 1), pivot=(1, 1), pos=(-30, -200), size=(380, 120)), id="hint")
+
+
+def bubble_area():
+    """The reward bubble drifting over the middle of the screen: x2 coins (entry 0, with coin counting) or a skip."""
+    return O("BubbleArea", [{"type": "UIAdsBubble", "bubble": ref("bubbleButton"), "speed": 260, "mode": 0,
+                             "x2Label": ref("bubbleX2Label"), "bubbleFader": ref("bubbleButton"),
+                             "x2FlyPrefab": "templates/ui_coin", "path": ref("bubblePath"),
+                             "types": [
+                                 {"OnInit": [{"target": ref("bubbleArea"), "method": "InitX2Bonus"}],
+                                  "OnClick": [{"target": ref("bubbleArea"), "method": "DoX2Bonus"}], "View": ref("bubbleX2")},
+                                 {"OnInit": [{"target": ref("bubbleArea"), "method": "InitSkip"}],
+                                  "OnClick": [{"target": ref("bubbleArea"), "method": "DoSkip"}], "View": ref("bubbleSkip")}]},
+                            {"type": "BezierSpline", "autoHandles": True}], [
+        O("btnBubble", [img("#7FDBFFCC", "circle", ray=True), {"type": "Button"}, {"type": "CanvasGroup", "alpha": 0}], [
+            O("X2", [], [icon("Video", "video", centre(0, 45, (70, 70))), plain("Label", "x2", centre(0, -30, (160, 80)), 64, True, GOLD)],
+              id="bubbleX2", active=False),
+            O("Skip", [], [icon("Video", "video", centre(0, 45, (70, 70))),
+                           label("Label", "btn_skip_level", centre(0, -30, (170, 70)), 30, True, DARK)],
+              id="bubbleSkip", active=False),
+            plain("X2Fly", "x2", centre(0, 0, (160, 80)), 64, True, GOLD, id="bubbleX2Label"),
+        ], rect=centre(0, 0, (200, 200)), id="bubbleButton", active=False),
+        O("Path", rect=centre(0, 0, (10, 10)), id="bubblePath"),
+    ], rect=R((0, 0.3), (1, 0.8), size=(-240, -240)), id="bubbleArea")
+
+
 progress_panel = O("UIPanelLevelProgress", [
     {"type": "UIPanelLevelProgress", "container": ref("progressContent"), "progress": ref("strip"), "btnHome": ref("home"),
-     "animator": ref("progressPanel"), "adBreak": ref("adBreak")}, animator("ui_progress")], [
+     "animator": ref("progressPanel"), "adBreak": ref("adBreak"), "btnHint": ref("hint")}, animator("ui_progress")], [
     O("Container", kids=[
         button("btnHomeLevel", R((0, 1), pivot=(0, 1), pos=(30, -60), size=(150, 150)), None, PANEL, "btn_square", id="home",
                comps=[{"type": "UIButtonHome"}, on_click("home", "OnClickHandler")],
@@ -265,6 +307,8 @@ progress_panel = O("UIPanelLevelProgress", [
           rect=R((0, 1), pivot=(0, 1), pos=(190, -40), size=(550, 200)), id="strip"),
         O("AdBreak", [img(DANGER, "pill")], [plain("Label", "", FULL, 48, True)], rect=top(270, (420, 100)),
           id="adBreak", active=False),
+        bubble_area(),
+        hint_button(),
     ], id="progressContent", active=False)], id="progressPanel")
 
 money_counter = O("UIPanelMoneyCounter", [
@@ -314,6 +358,16 @@ fail_panel = O("UIPanelFail", [
     ], id="failContent", active=False)], id="failPanel")
 
 
+def no_ads_button(bid, rect):
+    """Opens the no-ads quests; the dot lights when a quest was completed since they were last seen."""
+    return O("btnNoAds", [{"type": "UIButtonNoAds", "btnMain": ref(bid + "Button"), "attentionIcon": ref(bid + "Dot")},
+                          {"type": "UIButtonNoAdsAnimator"}], [
+        button("Button", FULL, None, DANGER, "btn_square", id=bid + "Button",
+               kids=[icon("Video", "video", centre(0, 0, (80, 80))), icon("Cross", "cross", centre(0, 0, (110, 110)), WHITE)]),
+        icon("Dot", "circle", R((1, 1), pivot=(0.5, 0.5), pos=(-10, -10), size=(44, 44)), GOLD, id=bid + "Dot", active=False),
+    ], rect=rect, id=bid)
+
+
 def map_dot(name, x, color, text_id=None, size=110):
     kids = [plain("Num", "", FULL, 48, True, DARK, id=text_id)] if text_id else []
     return O(name, [img(color, "circle")], kids, rect=centre(x, 0, (size, size)))
@@ -323,12 +377,13 @@ complete_panel = O("UIPanelCompleteLevel", [
     {"type": "UIPanelCompleteLevel", "btnNext": ref("btnNext"), "btnRestart": ref("btnRestart"), "btnHome": ref("btnHome"),
      "moneyAnimator": ref("completeTotalBg"), "txtMoneyForLevel": ref("completeWon"), "txtMoneyGlobal": ref("completeTotal"),
      "smartCounter": ref("completeSmart"), "container": ref("completeContent"), "skeleton": ref("completeFish"),
-     "levelMap": ref("completeMap"), "AdFitter": ref("adFitter")}, animator("ui_complete")], [
+     "levelMap": ref("completeMap"), "AdFitter": ref("adFitter"), "btnNoAds": ref("completeNoAds")}, animator("ui_complete")], [
     O("Container", kids=[
         backdrop(),
         O("AdFitter", kids=[
             O("Card", [img(PANEL, ray=True)], [
                 label("Title", "level_complete", top(50, (900, 130)), 96, True, GOLD, active=False),
+                no_ads_button("completeNoAds", R((1, 1), pivot=(1, 1), pos=(-20, -20), size=(130, 130))),
                 O("Map", [img(DEEP), {"type": "LevelMapCounter", "map": ref("completeMap"),
                                       "groupUpper": [ref("mapUp1"), ref("mapUp2")],
                                       "groupBottom": [ref("mapDown1"), ref("mapDown2")]}], [
@@ -417,10 +472,10 @@ gameover_panel = O("UIPanelGameover", [
     ], active=False)])
 
 
-def simple_panel(type_name, kids, comp_extra=None, controller="ui_panel", id=None):
+def simple_panel(type_name, kids, comp_extra=None, controller="ui_panel", id=None, container_id=None):
     comp = {"type": type_name}
     comp.update(comp_extra or {})
-    return O(type_name, [comp, animator(controller)], [O("Container", kids=kids, active=False)], id=id)
+    return O(type_name, [comp, animator(controller)], [O("Container", kids=kids, active=False, id=container_id)], id=id)
 
 
 load_panel = O("UIPanelLoadLevel", [
@@ -441,9 +496,42 @@ load_panel = O("UIPanelLoadLevel", [
         ])], id="loadPopup", active=False),
     ], id="loadContent", active=False)], id="loadPanel")
 
-no_ads = simple_panel("UIPanelNoAds", [backdrop(), card((900, 600), [
-    label("Title", "no_ads_title", top(60, (820, 130)), 80, True),
-    button("btnClose", bottom(60, (600, 150)), "btn_ok", id="noAdsClose", comps=[on_click("noAds", "Hide")])])], id="noAds")
+def quest_row(i):
+    q = "quest%d" % i
+    return O("Quest%d" % i, [img(DEEP, "pill")], [
+        O("Caption", [txt("", 40, False, WHITE, 3, autoSize=True, fontSizeMin=24, fontSizeMax=40, wordWrap=False)],
+          rect=R((0, 1), (1, 1), (0.5, 1), pos=(30, -10), size=(-220, 60)), id=q + "Caption"),
+        O("Progress", kids=[
+            O("Track", [img(WALL, "bar")]),
+            O("Fill", [img(GO, "bar", imageType=3, fillMethod=0, fillOrigin=0, fillAmount=0)], id=q + "Bar"),
+            plain("Text", "", FULL, 36, True, WHITE, id=q + "Text"),
+        ], rect=R((0, 0), (1, 0), (0.5, 0), pos=(-70, 14), size=(-200, 56)), id=q + "Progress"),
+        icon("Done", "check", R((1, 0.5), pivot=(1, 0.5), pos=(-30, 0), size=(100, 100)), GO, id=q + "Done", active=False),
+        icon("Sparkle", "circle", R((1, 0.5), pivot=(1, 0.5), pos=(-20, 0), size=(130, 130)), "#FFD23F88", id=q + "Sparkle",
+             active=False),
+    ], rect=top(190 + i * 170, (900, 150)))
+
+
+def quest(i, target):
+    q = "quest%d" % i
+    return {"questNumber": i, "progressBar": ref(q + "Bar"), "progressText": ref(q + "Text"),
+            "progressObject": ref(q + "Progress"), "completeIcon": ref(q + "Done"), "myParticles": ref(q + "Sparkle"),
+            "captiontext": ref(q + "Caption"), "targetValue": target}
+
+
+# Targets: 10 wins in a row, level 30 (counted from 0), 30 minutes of play, 15 ads, 2 fivefold rewards.
+QUEST_TARGETS = [10, 30, 1800, 15, 2]
+no_ads = simple_panel("UIPanelNoAds", [backdrop(), card((960, 1300), [
+    label("Title", "no_ads_title", top(40, (820, 130)), 80, True),
+    O("Quests", kids=[quest_row(i) for i in range(5)], id="noAdsQuests"),
+    O("AllDone", [txt("no_ads_all_completed", 56, True, GOLD, 4, wordWrap=True), {"type": "UILocale", "key": "no_ads_all_completed"}],
+      rect=centre(0, 60, (860, 400)), id="noAdsAllDone", active=False),
+    O("Down", kids=[], rect=R((0, 0), (1, 0), (0.5, 0), size=(0, 10)), id="noAdsDown"),
+    button("btnClose", bottom(50, (600, 150)), "btn_ok", id="noAdsClose", comps=[on_click("noAds", "Hide")])])],
+    comp_extra={"container": ref("noAdsContent"), "questsPanel": ref("noAdsQuests"), "txtAllCompleted": ref("noAdsAllDone"),
+                "downPanelForHideAfterComplete": ref("noAdsDown"),
+                "allQuests": [quest(i, t) for i, t in enumerate(QUEST_TARGETS)]},
+    id="noAds", container_id="noAdsContent")
 
 # The flappy game's panel: the pipes passed below the in-level bar and the tap-to-fly caption that shakes until the
 # fish takes off. The panel shows and hides its container itself.
@@ -505,13 +593,23 @@ ui_root = {
                 O("Container", [img(DEEP, ray=True)], [label("Loading", "loading", centre(0, 0, (900, 90)), 56)],
                   id="simpleContent", active=False)]),
             simple_panel("UIAdsLoadingProgress", [label("Loading", "loading", centre(0, 0, (900, 90)), 56)]),
-            O("AdsSimulator", [{"type": "AdsSimulator"}]),
             # The A/B group, in development builds only: under the in-level bar, clear of its counters.
             O("abTestLabel", [txt("", 48, False, WHITE, 0), {"type": "AB_TestLabel"}],
               rect=R((0, 1), pivot=(0, 1), pos=(40, -260), size=(600, 60))),
             O("Fade", [img("#00000000")], id="fade"),
             O("Flash", [img("#FFFFFF00")], id="flash"),
             O("Blocker", [img("#00000000", ray=True)], id="blocker", active=False),
+            O("AdsSimulator", [{"type": "AdsSimulator", "container": ref("simContent"), "btnClose": ref("simClose"),
+                                "text": ref("simText"), "timeLeft": ref("simTime")}], [
+                O("Container", [img("#101820F2", ray=True)], [
+                    label("Caption", "ad_simulated", top(300, (900, 100)), 56, True, LOCKED),
+                    plain("Text", "", centre(0, 200, (960, 260)), 72, True, WHITE, id="simText"),
+                    plain("TimeLeft", "", centre(0, -60, (600, 100)), 60, False, GOLD, id="simTime"),
+                    O("btnAdsSimulatorClose", [img("#FFFFFF00", "btn_square", ray=True), {"type": "Button"}],
+                      [icon("X", "cross", centre(0, 0, (90, 90)))],
+                      rect=R((1, 1), pivot=(1, 1), pos=(-40, -100), size=(160, 160)), id="simClose"),
+                ], id="simContent", active=False),
+            ]),
         ]),
         fx_canvas,
         {"name": "CameraFX", "components": [{

@@ -66,7 +66,8 @@ TEST(TidepinExecutable, AHeadlessWonLevelLeavesItsEventsInOrderInTheEventsFile) 
     ASSERT_FALSE(ev.lines.empty());
 
     Lines firebase = ev.Of("Firebase", "LogEvent");
-    const Lines won = {"level_funnel:Prolog:1",   "mv_first_open",         "level_start:1",
+    // The ads report their set-up first (there is no ad network in this game's data).
+    const Lines won = {"ad_provider_init_start", "level_funnel:Prolog:1",   "mv_first_open",         "level_start:1",
                        "level_funnel:PlayGame:1", "level_funnel:Epilogue:1", "level_finish:1",
                        "level_funnel:Complete:1", "level_funnel:Prolog:2"};
     ASSERT_GE(firebase.size(), won.size()) << r.output;
@@ -79,7 +80,7 @@ TEST(TidepinExecutable, AHeadlessWonLevelLeavesItsEventsInOrderInTheEventsFile) 
                               {"is_last", "False"}, {"level_name", "buttons_0"}, {"level_stage", "0"}}));
     EXPECT_EQ(ev.Of("ByteBrew", "NewProgressionEvent"), (Lines{"Started", "Completed"}))
         << "the progression of the first level";
-    EXPECT_EQ(ev.Of("Facebook", "LogAppEvent"), (Lines{"level_start:1", "level_finish:1"}));
+    EXPECT_EQ(ev.Of("Facebook", "LogAppEvent"), (Lines{"ad_provider_init_start", "level_start:1", "level_finish:1"}));
     EXPECT_EQ(ev.Of("Firebase", "SetUserProperty").front(), "play_day_count");
 
     double last = 0;

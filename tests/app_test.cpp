@@ -171,6 +171,20 @@ TEST(TidepinExecutable, TheLevelListStartsAPassedLevelWhoseChapterEndsOnTheLeade
     tp::Preferences::Close();
 }
 
+TEST(TidepinExecutable, WithSimulatedAdsAScriptWatchesARewardedAdForDoubleCoinsAndSkipsALevel) {
+    tp::test::TempDir save;
+    std::string args = "--headless --fake-ads --input ";
+    args += TP_SOURCE_DIR;
+    args += "/tests/data/input/simulated_ads.txt --save " + save.Path();
+    RunResult r = RunTidepin(args);
+    ASSERT_EQ(r.code, 0) << Tail(r.output);
+    EXPECT_EQ(tp::test::CountOf(r.output, "UI ADS BUBBLE: double coins: "), 1) << "the bubble's reward was paid";
+    EXPECT_GE(tp::test::CountOf(r.output, "ADS MANAGER: Interstitial watched!"), 4) << "one after each won level from the third";
+    // The scissors level was skipped: it was not won by play, and the next level loaded.
+    EXPECT_NE(r.output.find("Load Scene: painter"), std::string::npos);
+    EXPECT_EQ(tp::test::CountOf(r.output, "no simulated ad on screen to close"), 0);
+}
+
 TEST(TidepinExecutable, TheTestGameScriptWinsEveryTestLevel) {
     tp::test::TempDir save;
     std::string command = TIDEPIN_TEST_EXE;

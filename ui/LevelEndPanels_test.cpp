@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/UIAdsWidgets.h"
+#include "tests/support/FakeAdsProvider.h"
 #include "core/Localizator.h"
 #include "platform/GameObject.h"
 #include "platform/Template.h"
@@ -87,7 +88,9 @@ TEST_F(PanelsTest, WithoutAnAdTheFailPanelCompletesOnceItsWaitIsOver) {
 TEST_F(PanelsTest, WithAnAdTheFailPanelCountsDownAndWaitsForTheCloseButton) {
     UIPanelFail* fail = manager->FailResult();
     auto* ring = Find("UIPanelFail")->GetComponentInChildren<RingTimer>(true);
-    ui.ads->SetMRecReady(true);
+    auto* provider = ui.ads->GetGameObject()->AddComponent<test::FakeAdsProvider>();
+    provider->mrecReady = true;
+    ui.ads->UseProvider(provider);
     int restarts = 0;
     fail->WaitComplete([&] { ++restarts; });
     manager->ShowFailResult();

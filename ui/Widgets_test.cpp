@@ -214,6 +214,11 @@ TEST(UIObjectsTouchDetetor, OnlyATargetItselfCountsAChildOfItIsAMiss) {
 
 TEST(VerticalSplitter, TheFilledAreaStartsWhereTheAdSlotEndsAndReachesTheTop) {
     test::UiWorld ui;
+    PlatformFacts facts = Application::Facts();
+    // A 2000-pixel screen at 160 dpi: one canvas unit per dp. The slot holds a medium rectangle,
+    // 250 dp high.
+    Application::Facts().screenHeight = 2000;
+    Application::Facts().dpi = 160;
     GameObject* root = ui.Build(R"({ "name": "Panel", "rect": { "sizeDelta": [1000, 2000] }, "children": [
         { "name": "Splitter", "rect": { "sizeDelta": [0, 0] }, "components": [ { "type": "VerticalSplitter", "selfControlled": {"ref": "slot"}, "filled": {"ref": "area"} } ] },
         { "id": "slot", "name": "Slot", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
@@ -225,16 +230,18 @@ TEST(VerticalSplitter, TheFilledAreaStartsWhereTheAdSlotEndsAndReachesTheTop) {
     ui.Frames(1);
     auto rect = [&](const char* n) { return dynamic_cast<RectTransform*>(root->GetTransform()->Find(n)); };
     root->GetTransform()->Find("Splitter")->GetGameObject()->GetComponent<VerticalSplitter>()->SetLayoutVertical();
+    EXPECT_FLOAT_EQ(rect("Area")->AnchoredPosition().y, 350.0f);
+    EXPECT_FLOAT_EQ(rect("Area")->Size().y, 1650.0f);
+    EXPECT_FLOAT_EQ(rect("Area")->AnchorMax().y, 0.0f);
+    // The slot grows with the screen's density at the next layout pass: the area follows.
+    Application::Facts().dpi = 320;
+    root->GetTransform()->Find("Splitter")->GetGameObject()->GetComponent<VerticalSplitter>()->SetLayoutVertical();
     EXPECT_FLOAT_EQ(rect("Area")->AnchoredPosition().y, 600.0f);
     EXPECT_FLOAT_EQ(rect("Area")->Size().y, 1400.0f);
-    EXPECT_FLOAT_EQ(rect("Area")->AnchorMax().y, 0.0f);
-    // The slot grows: the area follows.
-    rect("Slot")->SetSizeDelta({0, 700});
-    EXPECT_FLOAT_EQ(rect("Area")->AnchoredPosition().y, 800.0f);
-    EXPECT_FLOAT_EQ(rect("Area")->Size().y, 1200.0f);
     // Without an ad slot the filled area is left alone.
     root->GetTransform()->Find("Splitter2")->GetGameObject()->GetComponent<VerticalSplitter>()->SetLayoutVertical();
     EXPECT_FLOAT_EQ(rect("Area2")->Size().y, 10.0f);
+    Application::Facts() = facts;
 }
 
 TEST(UIInfiniteScrollItem, ShowsConsoleLinesAndIgnoresEverythingElse) {
