@@ -382,7 +382,8 @@ complete_panel = O("UIPanelCompleteLevel", [
         backdrop(),
         O("AdFitter", kids=[
             O("Card", [img(PANEL, ray=True)], [
-                label("Title", "level_complete", top(50, (900, 130)), 96, True, GOLD, active=False),
+                # Narrower than the card: the no-ads button keeps the top right corner.
+                label("Title", "level_complete", top(50, (740, 130), -60), 96, True, GOLD, active=False),
                 no_ads_button("completeNoAds", R((1, 1), pivot=(1, 1), pos=(-20, -20), size=(130, 130))),
                 O("Map", [img(DEEP), {"type": "LevelMapCounter", "map": ref("completeMap"),
                                       "groupUpper": [ref("mapUp1"), ref("mapUp2")],

@@ -251,7 +251,7 @@ bool SameBytes(const std::string& a, const std::string& b) {
 TEST(TidepinExecutable, TheInterfaceTourReachesEveryPanelInBothLanguages) {
     const char* shots[] = {"01_loading",      "02_first_level", "03_in_level_counter", "04_leaderboard",
                            "05_loading_next", "06_fail_panel",  "07_quiz_buttons",     "08_fail_on_final",
-                           "09_game_over"};
+                           "09_game_over",    "10_level_complete"};
     tp::test::TempDir english, russian;
     for (auto* dir : {&english, &russian}) {
         std::string command = "cd " + dir->Path() + " && " + TIDEPIN_EXE;
@@ -265,7 +265,7 @@ TEST(TidepinExecutable, TheInterfaceTourReachesEveryPanelInBothLanguages) {
         for (const char* shot : shots)
             EXPECT_TRUE(std::filesystem::exists(dir->File(std::string("tour_") + shot + ".png"))) << shot;
     }
-    for (const char* panel : {"04_leaderboard", "06_fail_panel", "07_quiz_buttons", "09_game_over"}) {
+    for (const char* panel : {"04_leaderboard", "06_fail_panel", "07_quiz_buttons", "09_game_over", "10_level_complete"}) {
         std::string name = std::string("tour_") + panel + ".png";
         EXPECT_FALSE(SameBytes(english.File(name), russian.File(name))) << panel << " shows the same texts in both languages";
     }
