@@ -106,6 +106,7 @@ void AdsManager::Start() {
     }
     if (AppOpenAdsProvider* ao = m_aoprovider.Get()) {
         m_providerReadySubscribed = true;
+        m_appOpenWaitSince = Time::RealtimeSinceStartup();
         ao->OnInitializedEvent.Add(this, &AdsManager::SetupProvider);
         ao->Initialize();
     }
@@ -132,6 +133,16 @@ void AdsManager::Update() {
     if (!m_startInit) {
         m_startInit = true;
         if (!m_aoprovider) SetupProvider();
+    }
+    // An app-open provider that never ends its initialisation (a consent service that never answers)
+    // must not keep the other ads from being set up: no longer than the start-up waits for it.
+    if (m_providerReadySubscribed) {
+        GameSettings* gs = GameSettings::Instance();
+        double limit = gs ? gs->Loader.StartWaitTimeout : 0.0;
+        if (Time::RealtimeSinceStartup() - m_appOpenWaitSince > limit) {
+            Log::Warning("ADS MANAGER: the app-open provider did not initialise in time; the other ads are set up without it");
+            SetupProvider();
+        }
     }
     // A provider that never reports the close must not keep the game blocked, nor its caller waiting.
     if (m_showing != Showing::None) m_showingSince += Time::UnscaledDeltaTime();

@@ -171,6 +171,7 @@ private:
     uint64_t m_soundHandler = 0, m_stateHandler = 0;
     bool m_soundSubscribed = false, m_stateSubscribed = false;
     bool m_providerReadySubscribed = false;
+    double m_appOpenWaitSince = 0.0;  // real time the manager began waiting for the app-open provider
     Showing m_showing = Showing::None;
     double m_showingSince = 0.0;  // unscaled seconds the ad on screen has been up
     bool m_interHandlers = false, m_rewardHandlers = false;

@@ -359,6 +359,37 @@ TEST_F(ProvidersTest, GoogleAppOpenLoadFailuresRetryAfterTwentySecondsOfGameTime
     EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
 }
 
+TEST_F(ProvidersTest, AFailedAppOpenShowNamesItsEventInTheEventAlphabetWhateverTheNetworkSays) {
+    Ids().GAD_ANDROID_APPOPEN_AD_UNIT_ID = "gad-unit";
+    Preferences::SetInt("KEY_APPOPEN_LVL", 0);
+    Preferences::SetInt("play_session", 1);
+    auto* ads = m_world.CreateObject("AdsManager")->AddComponent<AdsManager>();
+    test::StepFrames(m_world, 3);
+    ASSERT_NE(ads->AppOpen(), nullptr);
+    ASSERT_TRUE(ads->AppOpen()->IsAdsReady);
+    sdk::MobileAds::ScriptShowFailure();
+    ads->ShowAppOpen();
+    // The stand-in network's message is "The ad cannot be shown now (stand-in network)".
+    EXPECT_NE(Event("app_open_ad_show_failedthe_ad_cannot_be_shown_now__stand_in_network_"), nullptr);
+    for (const auto& e : m_analytics->PendingEvents())
+        EXPECT_EQ(e.name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_"), std::string::npos) << e.name;
+}
+
+TEST_F(ProvidersTest, AConsentServiceThatNeverAnswersKeepsTheOtherAdsWaitingNoLongerThanTheStartUp) {
+    m_settings->Loader.StartWaitTimeout = 2.0f;
+    auto* ads = m_world.CreateObject("AdsManager")->AddComponent<AdsManager>();
+    // An app-open provider whose initialisation never ends.
+    struct SilentAppOpen : AppOpenAdsProvider {
+        void Initialize() override {}
+    };
+    ads->UseAppOpenProvider(m_world.CreateObject("AO")->AddComponent<SilentAppOpen>());
+    ads->UseProvider(m_world.CreateObject("Max")->AddComponent<ApplovinAdsProvider>());
+    test::StepSeconds(m_world, 1.0);
+    EXPECT_EQ(Event("ad_provider_init_start"), nullptr) << "still waiting within the start-up's time";
+    test::StepSeconds(m_world, 1.5);
+    EXPECT_NE(Event("ad_provider_init_start"), nullptr) << "set up without the app-open provider";
+}
+
 TEST_F(ProvidersTest, TheSimulatedAppOpenProviderInitialisesAndLoadsInASecondEach) {
     auto* ao = m_world.CreateObject("AO")->AddComponent<SimulatedAOAdsProvider>();
     ao->Initialize();

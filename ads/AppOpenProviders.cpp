@@ -30,6 +30,10 @@ const AdsSettings* Ads() {
 void Send(const std::string& name) {
     if (AnalyticsController* ac = AnalyticsController::Instance()) ac->SendEvent(name);
 }
+/// An event name followed by the network's own text, which the analytics cleans to the event-name alphabet.
+void Send(const std::string& name, const std::string& outsideText) {
+    if (AnalyticsController* ac = AnalyticsController::Instance()) ac->SendEvent(name, outsideText);
+}
 int CurrentLevel() {
     GameManager* gm = GameManager::Instance();
     return gm ? gm->UserProgress().LevelCurrent() : 0;
@@ -140,7 +144,7 @@ void AdMobAOProvider::OnLoaded(std::shared_ptr<sdk::AppOpenAd> ad, std::optional
         p->LoadAds();
         p->IsAdsShowing = false;
         p->FireOnAdsDisplayedEvent(false);
-        Send("app_open_ad_show_failed" + e.Message);
+        Send("app_open_ad_show_failed", e.Message);
     };
     ad->OnAdFullScreenContentOpened = [self] {
         AdMobAOProvider* p = self.Get();
@@ -258,7 +262,7 @@ void ApplovinAOProvider::Continue() {
         std::string msg = e.Message;
         onMain([msg](ApplovinAOProvider& p) {
             p.IsAdsShowing = false;
-            Send("app_open_ad_show_failed" + msg);
+            Send("app_open_ad_show_failed", msg);
             p.FireOnAdsDisplayedEvent(false);
         });
     };

@@ -6,6 +6,7 @@
 
 #include "analytics/AnalyticsController.h"
 #include "analytics/AnalyticsSettings.h"
+#include "analytics/AnalyticsText.h"
 #include "core/GameManager.h"
 #include "core/GameSettings.h"
 #include "core/MDebug.h"
@@ -154,7 +155,7 @@ void ApplovinAdsProvider::OnSdkInitialized() {
     std::string id;
     if (AnalyticsController* ac = Ac()) id = ac->UserProfileID();
     MaxSdk::SetUserId(id);
-    Log::Info("APPLOVIN PROVIDER: user id: " + id);
+    Log::Info("APPLOVIN PROVIDER: user id: " + AnalyticsText::ShortId(id));
     Raise(OnInitializedEvent);
 }
 

@@ -212,6 +212,7 @@ TEST_F(FlappyChapter, ThePixelLevelComesFromTheNumberBeforeTheFirstSemicolon) {
         {"1", false, nullptr},
         {"0", false, "PIXEL FLAPPY SETTINGS: Wrong ID: -1"},
         {"7", false, "PIXEL FLAPPY SETTINGS: Wrong ID: 6"},
+        {"-2147483648", false, "PIXEL FLAPPY SETTINGS: Wrong ID: -2147483648"},  // no entry before the smallest number
         {"two", false, "LEVEL PROCESSOR: Cant parse level_index data! two"},
         {"", false, "LEVEL PROCESSOR: Cant find pipes data!"},
     };

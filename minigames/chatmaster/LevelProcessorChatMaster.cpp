@@ -50,7 +50,7 @@ void LevelProcessorChatMaster::StartLevel(LevelSettings* ls) {
     }
     GameManager* gm = GameManager::Instance();
     ChatMasterSettings* settings = gm ? gm->ChatMasterSettings() : nullptr;
-    m_currentSettings = settings ? settings->GetLevel(*n - 1) : nullptr;
+    m_currentSettings = settings ? settings->GetLevel(LevelEntryOf(*n)) : nullptr;
     if (!m_currentSettings) {
         Log::Error("LEVEL PROCESSOR: no chat levels in the settings");
         return;

@@ -19,12 +19,6 @@
 
 namespace tp {
 
-namespace {
-// The settings entry of a 1-based level number; the smallest int has no entry before it and
-// stays out of range, so it falls back to the first entry like every other wrong number.
-int EntryOf(int number) { return number == std::numeric_limits<int>::min() ? number : number - 1; }
-}  // namespace
-
 TP_REGISTER_COMPONENT(LevelProcessorCircles);
 
 Circle* LevelProcessorCircles::Circles::GetNotCompletedCircle() const {
@@ -99,7 +93,7 @@ bool LevelProcessorCircles::LoadSettings() {
     GameManager* gm = GameManager::Instance();
     CirclesSettings* settings = gm ? gm->CirclesSettings() : nullptr;
     if (settings) {
-        m_currentSettings = settings->GetLevel(EntryOf(*n));
+        m_currentSettings = settings->GetLevel(LevelEntryOf(*n));
     } else {
         Log::Error("LEVEL PROCESSOR CIRCLES: no circles settings, playing a level of the defaults");
         m_currentSettings = CirclesSettings::CirclesLevel{};

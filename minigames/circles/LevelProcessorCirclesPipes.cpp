@@ -21,9 +21,6 @@ namespace tp {
 TP_REGISTER_COMPONENT(LevelProcessorCirclesPipes);
 
 namespace {
-// The settings entry of a 1-based level number; the smallest int has no entry before it and
-// stays out of range, so it falls back to the first entry like every other wrong number.
-int EntryOf(int number) { return number == std::numeric_limits<int>::min() ? number : number - 1; }
 constexpr const char* kDefaultBackground = "pipesbg/pipe_bg_01";
 }
 
@@ -82,8 +79,8 @@ bool LevelProcessorCirclesPipes::LoadSettings() {
     GameManager* gm = GameManager::Instance();
     CirclesSettings* circles = gm ? gm->CirclesSettings() : nullptr;
     PipesSettings* pipes = gm ? gm->PipeSettings() : nullptr;
-    m_currentSettings = circles ? circles->GetLevel(EntryOf(*c)) : CirclesSettings::CirclesLevel{};
-    m_pipeLevel = pipes ? pipes->GetLevel(EntryOf(*p)) : PipesSettings::PipeLevel{};
+    m_currentSettings = circles ? circles->GetLevel(LevelEntryOf(*c)) : CirclesSettings::CirclesLevel{};
+    m_pipeLevel = pipes ? pipes->GetLevel(LevelEntryOf(*p)) : PipesSettings::PipeLevel{};
     if (!circles || !pipes) Log::Error("LEVEL PROCESSOR CIRCLES PIPES: settings missing, playing levels of the defaults");
     std::shared_ptr<PipesDataSheet> sheet = PipesDataSheet::LoadDataSheet(m_pipeLevel.DataSheetName);
     if (PipesMazeController* maze = m_mazeController.Get()) maze->DataSheet = sheet;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <limits>
 
 #include "core/GameManager.h"
 
@@ -23,5 +24,7 @@ std::string CurrentStageParameter() {
     GameManager* gm = GameManager::Instance();
     return gm && gm->CurrentLevelInfo ? gm->CurrentLevelInfo->StageParameter() : std::string();
 }
+
+int LevelEntryOf(int number) { return number == std::numeric_limits<int>::min() ? number : number - 1; }
 
 }  // namespace tp

@@ -152,7 +152,7 @@ void LevelProcessorFlow::StartLevel(LevelSettings* ls) {
     GameManager* gm = GameManager::Instance();
     FlowSettings* settings = gm ? gm->FlowSettings() : nullptr;
     if (settings) {
-        m_currentSettings = settings->GetLevel(*n - 1);
+        m_currentSettings = settings->GetLevel(LevelEntryOf(*n));
     } else {
         Log::Error("LEVEL PROCESSOR: no flow settings, playing an empty level");
         m_currentSettings = FlowSettings::FlowLevel{};

@@ -124,6 +124,12 @@ TEST_F(FlowLevel, AMissingOrUnreadableStageParameterStartsNothing) {
     }
 }
 
+TEST_F(FlowLevel, TheSmallestLevelNumberHasNoEntryBeforeItAndPlaysTheFirstLevel) {
+    LogCapture log;
+    Start("-2147483648");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "FLOW SETTINGS: Wrong ID: -2147483648")) << log.Joined();
+}
+
 TEST_F(FlowLevel, TheLevelPlaysItsStoryChecksEachSecondAndIsWonAfterTheSparksAndTheSwim) {
     Start("1");
     EXPECT_TRUE(processor->CurrentSettings().HeroAndGirl);

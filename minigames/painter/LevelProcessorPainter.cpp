@@ -57,7 +57,7 @@ void LevelProcessorPainter::StartLevel(LevelSettings* ls) {
     }
     GameManager* gm = GameManager::Instance();
     tp::PainterSettings* settings = gm ? gm->PainterSettings() : nullptr;
-    m_currentSettings = settings ? settings->GetLevel(*n - 1) : nullptr;
+    m_currentSettings = settings ? settings->GetLevel(LevelEntryOf(*n)) : nullptr;
     if (!m_currentSettings) {
         Log::Error("LEVEL PROCESSOR: no painter levels in the settings");
         return;

@@ -22,9 +22,6 @@ namespace tp {
 TP_REGISTER_COMPONENT(LevelProcessorGlassPipes);
 
 namespace {
-// The settings entry of a 1-based level number; the smallest int has no entry before it and
-// stays out of range, so it falls back to the first entry like every other wrong number.
-int EntryOf(int number) { return number == std::numeric_limits<int>::min() ? number : number - 1; }
 constexpr const char* kDefaultBackground = "pipesbg/pipe_bg_01";
 }
 
@@ -92,7 +89,7 @@ void LevelProcessorGlassPipes::StartLevel(LevelSettings* ls) {
     GameManager* gm = GameManager::Instance();
     PipesSettings* settings = gm ? gm->PipeSettings() : nullptr;
     if (settings) {
-        m_currentSettings = settings->GetLevel(EntryOf(*n));
+        m_currentSettings = settings->GetLevel(LevelEntryOf(*n));
     } else {
         Log::Error("LEVEL PROCESSOR: no pipes settings, playing a generated maze");
         m_currentSettings = PipesSettings::PipeLevel{};

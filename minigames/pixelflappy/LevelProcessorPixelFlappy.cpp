@@ -76,7 +76,7 @@ void LevelProcessorPixelFlappy::StartLevel(LevelSettings* ls) {
     }
     GameManager* gm = GameManager::Instance();
     PixelFlappySettings* settings = gm ? gm->PixelFlappySettings() : nullptr;
-    m_currentSettings = settings ? settings->GetLevel(number - 1) : nullptr;
+    m_currentSettings = settings ? settings->GetLevel(LevelEntryOf(number)) : nullptr;
     if (!m_currentSettings) {
         Log::Error("LEVEL PROCESSOR PIXEL FLAPPY: no pixel flappy levels in the settings");
         return;

@@ -56,7 +56,7 @@ void LevelProcessorScissors::StartLevel(LevelSettings* ls) {
     }
     GameManager* gm = GameManager::Instance();
     ScissorsSettings* settings = gm ? gm->ScissorsSettings() : nullptr;
-    m_currentSettings = settings ? settings->GetLevel(*n - 1) : nullptr;
+    m_currentSettings = settings ? settings->GetLevel(LevelEntryOf(*n)) : nullptr;
     if (!m_currentSettings) {
         Log::Error("LEVEL PROCESSOR: no scissors levels in the settings");
         return;
