@@ -64,8 +64,9 @@ std::string GameDataDir() {
 
 struct TempDir {
     TempDir() {
-        char pattern[] = "/tmp/tp-game-bench-XXXXXX";
-        if (mkdtemp(pattern)) path = pattern;
+        // temp_directory_path follows TMPDIR.
+        std::string pattern = (std::filesystem::temp_directory_path() / "tp-game-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path = pattern;
     }
     ~TempDir() {
         std::error_code ec;
