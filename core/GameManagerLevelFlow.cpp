@@ -437,8 +437,11 @@ void GameManager::RestartChapter() {
         Log::Error("GAMEMANAGER: Restart Chapter: no chapter for level " + std::to_string(UserProgress().LevelCurrent()));
         return;
     }
-    for (const auto& l : chapter->Levels) UserProgress().SetLevelState(l.Number, tp::UserProgress::eLevelState::Locked);
-    UserProgress().SetLevelState(chapter->Levels.front().Number, tp::UserProgress::eLevelState::Opened);
+    {
+        tp::UserProgress::LevelStateBatch oneWrite(UserProgress());
+        for (const auto& l : chapter->Levels) UserProgress().SetLevelState(l.Number, tp::UserProgress::eLevelState::Locked);
+        UserProgress().SetLevelState(chapter->Levels.front().Number, tp::UserProgress::eLevelState::Opened);
+    }
     SetupCurrentLevel(chapter->Levels.front().Number, false);
     LoadLevel(ePrevScene::GameLevel);
 }

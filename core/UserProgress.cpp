@@ -385,6 +385,7 @@ int UserProgress::GetOpenedLevelMax() {
 
 void UserProgress::OpenLevels() {
     if (GetLevelState(FLAPPY_LEVEL) == eLevelState::Passed) return;
+    LevelStateBatch oneWrite(*this);
     for (int i = 0; i < FLAPPY_LEVEL; ++i) SetLevelPassed(i);
 }
 
