@@ -1,7 +1,12 @@
 // The executable plays the flappy chapter from a save that stands at its first level: the pixel
 // fish is lost once and played again in its scene, then swum to the finish; the endless level ends
-// in its revive offer; the flappy game is flown and lost, all by script.
+// in its revive offer; the flappy game is flown and lost, all by script. From a save that stands at
+// the flappy game, a script flies the hero fish through gaps before it falls.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "core/UserProgress.h"
 #include "core/levels/ChapterListSettings.h"
@@ -12,6 +17,21 @@
 
 namespace tp {
 namespace {
+
+/// Writes a progress into `save` whose levels before `level` are passed and that stands at `level`.
+void StandAt(const test::TempDir& save, int count, int level) {
+    Preferences::Open(save.Path());
+    Resources::SetPersistentDir(save.Path());
+    {
+        UserProgress up;
+        up.Setup(count);
+        for (int i = 0; i < level; ++i) up.SetLevelState(i, UserProgress::eLevelState::Passed);
+        up.SetLevelState(level, UserProgress::eLevelState::Opened);
+        up.SetLevelCurrent(level);
+        up.SetVersion(Application::Version());
+    }
+    Preferences::Close();
+}
 
 TEST(PlayFlappyExecutable, ThePixelFishIsLostThenWonTheEndlessRunEndsAndTheFlappyGameIsLost) {
     Resources::SetDataDir(test::GameDataDir());
@@ -29,17 +49,7 @@ TEST(PlayFlappyExecutable, ThePixelFishIsLostThenWonTheEndlessRunEndsAndTheFlapp
     ASSERT_EQ(flappy, finish + 2);
 
     test::TempDir save;
-    Preferences::Open(save.Path());
-    Resources::SetPersistentDir(save.Path());
-    {
-        UserProgress up;
-        up.Setup(count);
-        for (int i = 0; i < finish; ++i) up.SetLevelState(i, UserProgress::eLevelState::Passed);
-        up.SetLevelState(finish, UserProgress::eLevelState::Opened);
-        up.SetLevelCurrent(finish);
-        up.SetVersion(Application::Version());
-    }
-    Preferences::Close();
+    StandAt(save, count, finish);
 
     std::string command = TIDEPIN_EXE;
     command += " --headless --data " + test::GameDataDir() + " --save " + save.Path() + " --input " +
@@ -64,6 +74,44 @@ TEST(PlayFlappyExecutable, ThePixelFishIsLostThenWonTheEndlessRunEndsAndTheFlapp
         EXPECT_EQ(up.LevelCurrent(), flappy) << "the endless run's leaderboard led on to the flappy game";
     }
     Preferences::Close();
+}
+
+TEST(PlayFlappyExecutable, AScriptedFlightPassesGapsEachCountedOnceThenFallsToTheGameOver) {
+    Resources::SetDataDir(test::GameDataDir());
+    auto chapters = Resources::Load<ChapterListSettings>("chapterlistsettings");
+    ASSERT_TRUE(chapters);
+    const int count = chapters->GetGameLevelsCount();
+    int flappy = -1;
+    for (int i = 0; i < count; ++i)
+        if (chapters->GetLevelInfo(i)->LevelName() == "flappy") flappy = i;
+    ASSERT_GE(flappy, 0);
+    test::TempDir save;
+    StandAt(save, count, flappy);
+
+    std::string command = TIDEPIN_EXE;
+    command += " --headless --data " + test::GameDataDir() + " --save " + save.Path() + " --input " +
+               test::TestDataDir() + "/input/play_flappy_pipes.txt";
+    test::CommandResult run = test::RunCommand(command);
+    const std::string& out = run.output;
+    ASSERT_EQ(run.code, 0) << out.substr(out.size() > 4000 ? out.size() - 4000 : 0);
+    EXPECT_EQ(test::CountOf(out, "gave up waiting"), 0);
+    EXPECT_EQ(test::CountOf(out, "Load Scene: flappy"), 1);
+
+    // The counts in the order they were logged: 1, 2, 3 ... each gap once, at least three of them.
+    std::vector<int> passes;
+    const std::string mark = "FLAPPY: pipes passed: ";
+    for (size_t at = out.find(mark); at != std::string::npos; at = out.find(mark, at + 1))
+        passes.push_back(std::atoi(out.c_str() + at + mark.size()));
+    ASSERT_GE(passes.size(), 3u) << "the pilot's taps no longer fly through the gaps: " << passes.size();
+    for (size_t i = 0; i < passes.size(); ++i) EXPECT_EQ(passes[i], static_cast<int>(i) + 1) << "pass " << i;
+
+    // Then the fish falls: the one fatal contact ends the game after the last pass.
+    const size_t lastPass = out.rfind(mark), end = out.find("GAME MANAGER: Scene Complete! result: False");
+    EXPECT_EQ(test::CountOf(out, "GAME MANAGER: Scene Complete! result: False"), 1);
+    EXPECT_EQ(test::CountOf(out, "GAME MANAGER: Scene Complete! result: True"), 0) << "the flappy game has no finish";
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_GT(end, lastPass) << "no gap counted after the game ended";
+    EXPECT_EQ(test::CountOf(out, "UIMANAGER: State Changed: GameOver"), 1) << "the last level: the game-over panel";
 }
 
 }  // namespace

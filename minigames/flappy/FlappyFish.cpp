@@ -3,6 +3,7 @@
 #include "core/AudioManager.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/audio/Haptics.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
@@ -66,6 +67,8 @@ void FlappyFish::OnTriggerExit2D(Collider2D* other) {
 
 void FlappyFish::IncreaseCounter() {
     ++m_pipeCounter;
+    // A scripted run shows its count in the log (the panel's number is only on screen).
+    Log::Info("FLAPPY: pipes passed: " + std::to_string(m_pipeCounter));
     Haptics::Light();
     if (OnPipePassEvent.HasSubscribers()) OnPipePassEvent.Invoke(m_pipeCounter);
 }
