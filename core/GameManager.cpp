@@ -84,7 +84,10 @@ void GameManager::Awake() {
     Time::SetTargetFrameRate(60);
     IsRestartLevel = false;
     IsLevelSkipped = false;
-    if (World* w = World::Current()) w->OnSceneLoaded.Add(this, &GameManager::OnSceneLoaded);
+    if (World* w = World::Current()) {
+        w->OnSceneLoaded.Add(this, &GameManager::OnSceneLoaded);
+        w->OnSceneLoadFailed.Add(this, &GameManager::OnSceneLoadFailed);
+    }
     SetState(eGameState::DataLoading);
     ChapterListSettings* chapters = ChapterSettings();
     if (!chapters) Log::Warning("GAME MANAGER: no chapter list in the game settings; the game has no levels");
@@ -100,7 +103,10 @@ void GameManager::Start() {
 }
 
 void GameManager::OnDestroy() {
-    if (World* w = World::Current()) w->OnSceneLoaded.Remove(this, &GameManager::OnSceneLoaded);
+    if (World* w = World::Current()) {
+        w->OnSceneLoaded.Remove(this, &GameManager::OnSceneLoaded);
+        w->OnSceneLoadFailed.Remove(this, &GameManager::OnSceneLoadFailed);
+    }
     Singleton<GameManager>::OnDestroy();
 }
 

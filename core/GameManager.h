@@ -194,6 +194,7 @@ public:
 
 private:
     void OnSceneLoaded(const SceneInfo& scene);
+    void OnSceneLoadFailed(const std::string& scene);
     Task WaitAppOpenAndStart(double startTime);
     Task WaitLoadAdsAndStart(double startTime);
     Task WaitAndDoSequence(float duration, std::function<void()> callback);

@@ -228,6 +228,18 @@ void GameManager::OnSceneLoaded(const SceneInfo& scene) {
     StartCoroutine(PostLoadLevel(scene.name));
 }
 
+// A level stage's scene file that cannot be read or parsed goes the way of a scene that cannot be set up:
+// tried once more, then the main menu (the loading screen would otherwise wait for it forever).
+void GameManager::OnSceneLoadFailed(const std::string& scene) {
+    const auto* stage = CurrentLevelInfo ? CurrentLevelInfo->Stage() : nullptr;
+    if (stage && stage->SceneName == scene &&
+        (State() == eGameState::LevelLoading || State() == eGameState::LevelStageLoading)) {
+        OnLevelSetupFailed(scene, "the scene file cannot be read");
+        return;
+    }
+    Log::Error("GAME MANAGER: scene " + scene + " cannot be read; the game stays where it is");
+}
+
 Task GameManager::PostLoadLevel(std::string scene) {
     if (AdsManager* ads = AdsManager::Instance()) {
         ads->AfterRewardBySkipButton = false;

@@ -481,7 +481,9 @@ bool World::LoadSceneNow(const std::string& name) {
     return true;
 }
 
-void World::PerformSceneLoad(const std::string& name) { LoadSceneNow(name); }
+void World::PerformSceneLoad(const std::string& name) {
+    if (!LoadSceneNow(name)) OnSceneLoadFailed.Invoke(name);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Frame loop

@@ -91,6 +91,9 @@ public:
     uint64_t SceneLoadCount() const { return m_sceneLoads; }
     /// Raised after the new scene's creation hooks, before any of its Start.
     Event<const SceneInfo&> OnSceneLoaded;
+    /// Raised when a load asked for with LoadScene finds no usable scene file (missing, unreadable or
+    /// broken; the log says why): the old scene stays, and the caller decides what comes next.
+    Event<const std::string&> OnSceneLoadFailed;
     /// Scene names in build order, from "scenes/build.json" of the data folder.
     const std::vector<std::string>& BuildScenes() const { return m_buildScenes; }
     bool IsLoadPending() const { return !m_pendingScene.empty(); }

@@ -93,6 +93,58 @@ TEST(TidepinExecutable, DataThatCannotStartTheGameExitsWithOneAndNamesTheFile) {
     }
 }
 
+// Damaged copies of the first level's data: the game logs what it cannot use, naming the file, and plays on
+// (a scene it cannot build is tried once more, then the main menu follows); it never aborts.
+TEST(TidepinExecutable, DamagedLevelDataIsLoggedByFileAndTheGamePlaysOn) {
+    auto shipped = [](const std::string& file) {
+        std::ifstream in(tp::test::GameDataDir() + "/" + file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    auto replaceAll = [](std::string text, const std::string& from, const std::string& to) {
+        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+        return text;
+    };
+    const std::string scene = "scenes/level_fluidtutor.json", drop = "resources/fluids/waterdrop.json";
+    const std::string level = shipped(scene), water = shipped(drop);
+    ASSERT_FALSE(level.empty());
+    ASSERT_FALSE(water.empty());
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string content;  // "" for a folder in the file's place
+        const char* named;    // what the log names
+        bool toMenu = false;  // a scene that cannot be built: tried again, then the main menu
+    } cases[] = {
+        {"a level scene cut in half", scene, level.substr(0, level.size() / 2), "level_fluidtutor", true},
+        {"a folder in the level scene's place", scene, "", "level_fluidtutor", true},
+        {"numbers out of range", scene,
+         replaceAll(replaceAll(level, "\"radius\": 0.45", "\"radius\": -5"), "\"orthographicSize\": 8", "\"orthographicSize\": -1e30"),
+         "level_fluidtutor"},
+        {"a number no double holds", scene, replaceAll(level, "\"radius\": 0.45", "\"radius\": 1e999"), "level_fluidtutor", true},
+        {"values of the wrong type", scene, replaceAll(level, "\"radius\": 0.45", "\"radius\": \"wide\""), "level_fluidtutor"},
+        {"a drop template cut short", drop, water.substr(0, water.size() / 3), "waterdrop"},
+        {"a drop of negative size and mass", drop,
+         replaceAll(replaceAll(water, "\"radius\": 0.4", "\"radius\": -4"), "\"mass\": 0.1", "\"mass\": -1e38"), "waterdrop"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tp::test::TempDir data, save;
+        // A data folder over the shipped one: only the damaged file is its own.
+        data.Write("basedata.json", "{ \"path\": \"" + tp::test::GameDataDir() + "\" }");
+        if (c.content.empty())
+            std::filesystem::create_directories(data.File(c.file));
+        else
+            data.Write(c.file, c.content);
+        RunResult r = RunTidepin("--headless --seconds 12 --data " + data.Path() + " --save " + save.Path());
+        EXPECT_EQ(r.code, 0) << r.output;
+        EXPECT_NE(r.output.find("stopped after"), std::string::npos) << "the run played to its end\n" << r.output;
+        EXPECT_NE(r.output.find(c.named), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("scene level_fluidtutor failed again, back to the main menu") != std::string::npos, c.toMenu)
+            << r.output;
+    }
+}
+
 TEST(TidepinExecutable, ScriptedQuitStopsTheRun) {
     tp::test::TempDir dir;
     dir.Write("scenes/preloader.json", R"({ "objects": [] })");
