@@ -1,9 +1,10 @@
 #pragma once
 /// Automatic layout of interface rectangles. Layout controllers (components implementing
 /// ILayoutController) are looked at once a frame, parents before children, all horizontal steps
-/// before all vertical ones. A controller works only when something it depends on changed (for
-/// game controllers: their rectangle's size, or their children's sizes or active flags), so a
-/// tween may move a laid-out child until the layout has a reason to run again.
+/// before all vertical ones. A game controller works only when something it depends on changed
+/// (its rectangle's size, or its children's sizes or active flags); the built-in vertical groups and
+/// size fitters measure every frame but move a child only when the result changed, so a tween may
+/// move a laid-out child until the layout has a reason to run again.
 /// `LayoutRebuilder::ForceRebuildLayoutImmediate` runs the controllers of a subtree at once.
 #include <cstdint>
 
@@ -122,7 +123,7 @@ void MarkLayoutForRebuild(RectTransform* rect);
 }  // namespace LayoutRebuilder
 
 /// Runs the layout controllers of the world's active objects (the interface's frame step); a
-/// world without controllers costs nothing, and a controller runs only when its inputs changed.
+/// world without controllers costs nothing; see the top of this file for when each kind runs.
 void RunLayouts(World& world);
 /// How many layout controllers `world` holds (enabled or not).
 size_t LayoutControllerCount(World& world);
