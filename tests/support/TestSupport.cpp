@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sys/wait.h>
 
+#include "platform/Resources.h"
+
 namespace tp::test {
 namespace fs = std::filesystem;
 
@@ -72,11 +74,15 @@ int CountOf(const std::string& text, const std::string& what) {
 }  // namespace tp::test
 
 namespace {
-// Tests never open a real window or audio device, whatever the machine or the developer has set.
+// Tests never open a real window or audio device, whatever the machine or the developer has set, and a
+// test that names no save folder saves into a folder of this run's own: ctest runs the tests in the
+// source tree, where a level file left by one run would be read by the next.
 struct TestEnvironment {
+    tp::test::TempDir save;
     TestEnvironment() {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        tp::Resources::SetPersistentDir(save.Path());
     }
 } g_testEnvironment;
 }  // namespace
