@@ -84,8 +84,9 @@ void ConsoleMonetize::DisableConsole() {
 void ConsoleMonetize::ClearConsole() { myLogQueue.clear(); }
 
 bool ConsoleMonetize::IsMonetizationLine(const std::string& text) {
-    // The ads manager's plain lines, and the tagged logger's ad tags.
-    for (std::string_view p : {"ADS", "APPOPEN", "APPFOCUS", "MAX", "REWARD", "INTERSTITIAL", "BANNER", "MREC"})
+    // The ads manager's and the ad providers' plain lines, and the tagged logger's ad tags.
+    for (std::string_view p : {"ADS", "APPOPEN", "APPFOCUS", "APPLOVIN", "SIMULATED ADS", "MAX", "REWARD", "INTERSTITIAL",
+                               "BANNER", "MREC"})
         if (StartsWithNoCase(text, p)) return true;
     for (std::string_view tag : {"!****: ADS :", "!****: AdRevenue :", "!****: AppOpen :"})
         if (text.compare(0, tag.size(), tag) == 0) return true;

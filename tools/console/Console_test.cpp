@@ -116,6 +116,8 @@ TEST_F(ConsoleTest, TheFeedTakesTheAdsLinesOfTheLogFromAnyThread) {
                  {"ADS Manager: AppOpenDisabled!", true},
                  {"AppOpen: Show AppOpen ", true},
                  {"APPFOCUS: back after 20 s", true},
+                 {"APPLOVIN PROVIDER: Interstitial loaded", true},
+                 {"SIMULATED ADS: rewarded closed after its countdown", true},
                  {"!****: AdRevenue : AdsManager:OnPaid : 0.01", true},
                  {"!****: ADS : AdsManager:ShowInterstitialAd : level_end", true},
                  {"GAME MANAGER: Load Level!", false},
