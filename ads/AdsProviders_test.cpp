@@ -345,9 +345,13 @@ TEST_F(ProvidersTest, GoogleAppOpenLoadFailuresRetryAfterTwentySecondsOfGameTime
     test::StepSeconds(m_world, 20.1);
     EXPECT_EQ(sdk::MobileAds::LoadCount(), 2);
     EXPECT_TRUE(ao->IsAdsReady);
-    // Shown, it freezes the game; a force close raises the close.
+    // Shown, it freezes the game; a force close raises the close. The network's answers reach the game on
+    // the main thread, in the next frame.
     ads->ShowAppOpen();
     EXPECT_TRUE(ao->IsAdsShowing);
+    EXPECT_EQ(Event("ad_impression_app_open"), nullptr) << "not before the main thread has the network's answer";
+    test::StepFrames(m_world, 1);
+    ASSERT_NE(Event("ad_impression_app_open"), nullptr);
     EXPECT_NE(Event("ad_impression_app_open"), nullptr);
     EXPECT_EQ(Event("ad_impression_app_open")->values,
               (std::vector<std::string>{"google", "google", "app_open", "0.0015", "USD", "Estimated", "0", "app_open"}));
@@ -369,6 +373,7 @@ TEST_F(ProvidersTest, AFailedAppOpenShowNamesItsEventInTheEventAlphabetWhateverT
     ASSERT_TRUE(ads->AppOpen()->IsAdsReady);
     sdk::MobileAds::ScriptShowFailure();
     ads->ShowAppOpen();
+    test::StepFrames(m_world, 1);
     // The stand-in network's message is "The ad cannot be shown now (stand-in network)".
     EXPECT_NE(Event("app_open_ad_show_failedthe_ad_cannot_be_shown_now__stand_in_network_"), nullptr);
     for (const auto& e : m_analytics->PendingEvents())

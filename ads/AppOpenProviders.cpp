@@ -43,6 +43,14 @@ std::string FloatText(float v) {
     auto r = std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, r.ptr);
 }
+/// The Google SDK may call back on a thread of its own: its answers reach the provider on the main thread,
+/// and only while the provider still exists.
+template <class F>
+void OnMain(const Ref<AdMobAOProvider>& self, F fn) {
+    Application::PostToMainThread([self, fn = std::move(fn)]() mutable {
+        if (AdMobAOProvider* p = self.Get()) fn(*p);
+    });
+}
 }  // namespace
 
 bool AppOpenAdsProvider::ManagerCanShowAppOpen() {
@@ -115,7 +123,9 @@ void AdMobAOProvider::LoadAds() {
     IsAdsLoading = true;
     Ref<AdMobAOProvider> self(this);
     sdk::AppOpenAd::Load(a->GADAppOpenId(), [self](std::shared_ptr<sdk::AppOpenAd> ad, std::optional<sdk::GadError> error) {
-        if (AdMobAOProvider* p = self.Get()) p->OnLoaded(std::move(ad), std::move(error));
+        OnMain(self, [ad = std::move(ad), error = std::move(error)](AdMobAOProvider& p) mutable {
+            p.OnLoaded(std::move(ad), std::move(error));
+        });
     });
 }
 
@@ -133,35 +143,36 @@ void AdMobAOProvider::OnLoaded(std::shared_ptr<sdk::AppOpenAd> ad, std::optional
     Log::Info("AppOpen: AdsLoaded ");
     m_ads = ad;
     Ref<AdMobAOProvider> self(this);
-    ad->OnAdFullScreenContentClosed = [self] {
-        if (AdMobAOProvider* p = self.Get()) p->OnAdClosed();
-    };
+    ad->OnAdFullScreenContentClosed = [self] { OnMain(self, [](AdMobAOProvider& p) { p.OnAdClosed(); }); };
     ad->OnAdFullScreenContentFailed = [self](const sdk::GadError& e) {
-        AdMobAOProvider* p = self.Get();
-        if (!p) return;
-        Log::Info(MDebug::Format("AppOpen: Failed to present the ad (reason: {0})", {e.Message}));
-        p->CleanAds();
-        p->LoadAds();
-        p->IsAdsShowing = false;
-        p->FireOnAdsDisplayedEvent(false);
-        Send("app_open_ad_show_failed", e.Message);
+        OnMain(self, [message = e.Message](AdMobAOProvider& p) {
+            Log::Info(MDebug::Format("AppOpen: Failed to present the ad (reason: {0})", {message}));
+            p.CleanAds();
+            p.LoadAds();
+            p.IsAdsShowing = false;
+            p.FireOnAdsDisplayedEvent(false);
+            Send("app_open_ad_show_failed", message);
+        });
     };
     ad->OnAdFullScreenContentOpened = [self] {
-        AdMobAOProvider* p = self.Get();
-        if (!p) return;
-        Log::Info("AppOpen: Displayed app open ad");
-        p->IsAdsShowing = true;
-        p->FireOnAdsDisplayedEvent(true);
-        Send("app_open_ad_show");
+        OnMain(self, [](AdMobAOProvider& p) {
+            Log::Info("AppOpen: Displayed app open ad");
+            p.IsAdsShowing = true;
+            p.FireOnAdsDisplayedEvent(true);
+            Send("app_open_ad_show");
+        });
     };
     ad->OnAdImpressionRecorded = [] { Log::Info("AppOpen: Recorded ad impression"); };
-    ad->OnAdPaid = [](const sdk::GadAdValue& v) {
-        Log::Info(MDebug::Format("AppOpen: Received paid event. (currency: {0}, value: {1}", {v.CurrencyCode, std::to_string(v.Value)}));
-        float revenue = static_cast<float>(v.Value) / 1000000.0f;
-        if (AnalyticsController* ac = AnalyticsController::Instance())
-            ac->SendEventParams("ad_impression_app_open", {"google", "google", "app_open", FloatText(revenue), v.CurrencyCode,
-                                                           sdk::GadPrecisionName(v.Precision), std::to_string(CurrentLevel()),
-                                                           "app_open"});
+    ad->OnAdPaid = [self](const sdk::GadAdValue& v) {
+        OnMain(self, [v](AdMobAOProvider&) {
+            Log::Info(MDebug::Format("AppOpen: Received paid event. (currency: {0}, value: {1}",
+                                     {v.CurrencyCode, std::to_string(v.Value)}));
+            float revenue = static_cast<float>(v.Value) / 1000000.0f;
+            if (AnalyticsController* ac = AnalyticsController::Instance())
+                ac->SendEventParams("ad_impression_app_open",
+                                    {"google", "google", "app_open", FloatText(revenue), v.CurrencyCode,
+                                     sdk::GadPrecisionName(v.Precision), std::to_string(CurrentLevel()), "app_open"});
+        });
     };
     IsAdsReady = true;
     IsAdsLoading = false;
