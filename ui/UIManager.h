@@ -198,6 +198,7 @@ private:
     void InitData();
     template <class T>
     T* FindInChildren() const;
+    void ChooseLeaderboard(const std::string& publishId);
 
     Ref<GameManager> m_gm;
     Ref<FirebaseRemoteConfig> m_firebaseRateus;
