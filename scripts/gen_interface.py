@@ -5,6 +5,7 @@ skeleton of the level-end screens. Layout on the 1080x1920 reference canvas, pla
 shared/design/art.md (the palette below). Run scripts/gen_interface_sprites.py for the pictures.
 Deterministic: run it again to get the same files."""
 import json
+import math
 import os
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "resources")
@@ -164,9 +165,11 @@ REVEAL = [("Title", 0.0), ("Map", 0.15), ("Map/Fish", 0.3), ("Smarter", 0.45), (
 write("animators/ui_complete.json", {
     "defaultState": "idle",
     "states": [
-        state("show", 0.8, {CARD + n: [[0, t == 0.0], [t, True]] if t else [[0, True]] for n, t in REVEAL}),
-        state("idle", 0.0, {CARD + n: [[0, False]] for n, _ in REVEAL}),
-    ]}, "The level-complete panel: its parts come in one after another (the code switches the container).")
+        state("show", 0.8, {CARD + n: [[0, t == 0.0], [t, True]] if t else [[0, True]] for n, t in REVEAL},
+              [(0.8, "ShowMetronome")]),
+        state("idle", 0.0, {CARD + n: [[0, False]] for n, _ in REVEAL}, [(0.0, "HideMetronome")]),
+    ]}, "The level-complete panel: its parts come in one after another, then the metronome (the code switches "
+        "the container).")
 write("animators/ui_progress.json", {
     "defaultState": "idle",
     "states": [
@@ -240,8 +243,10 @@ def golden_button():
     ], rect=bottom(430, (600, 150)), id=bid)
 
 
+# The answer buttons sit at the bottom, where a banner ad shows: the panel rises clear of it.
 level_panel = O("UIPanelLevel", [{"type": "UIPanelLevel", "container": ref("levelContent"),
-                                  "_qbuttons": [ref("answer0"), ref("answer1"), ref("answerGold")]}], [
+                                  "_qbuttons": [ref("answer0"), ref("answer1"), ref("answerGold")]},
+                                 {"type": "UIBannerSafeAreaPanel"}], [
     O("Container", kids=[quiz_button(0, -260), quiz_button(1, 260), golden_button()], id="levelContent", active=False)],
     id="levelPanel")
 
@@ -373,17 +378,41 @@ def map_dot(name, x, color, text_id=None, size=110):
     return O(name, [img(color, "circle")], kids, rect=centre(x, 0, (size, size)))
 
 
+def metronome_marker(name, text, angle, radius=130, shown=True):
+    """A multiplier zone of the metronome's scale, on the arc the needle's tip sweeps (angles anticlockwise)."""
+    a = math.radians(angle)
+    kids = [plain("Label", text, FULL, 36, True, DARK)] if shown else []
+    return O(name, [img(GOLD if text == "x2" else LOCKED, "pill")] if shown else [], kids,
+             rect=centre(round(-radius * math.sin(a)), round(radius * math.cos(a)), (76, 46)), id="metro" + name)
+
+
+# The metronome of the level-complete panel: a tap stops the swinging needle; stopped in the middle, the
+# next level's coins count double. With the default angles the needle never rests in the middle zones, so
+# only the centre and the outer zones are drawn.
+METRO_ZONES = [("Centre", "x2", 0, True), ("MidLeft", "x1", 22, False), ("MidRight", "x1", -22, False),
+               ("OuterLeft", "x1", 48, True), ("OuterRight", "x1", -48, True)]
+metronome = O("Metronome", [img("#00000000", ray=True), {"type": "CanvasGroup"},
+                            {"type": "MetronomeController", "m_Arrow": ref("metroNeedle")}], [
+    label("Caption", "metronome_caption", top(0, (860, 50)), 40, False, CURRENT),
+    O("Scale", kids=[metronome_marker(n, t, a, shown=v) for n, t, a, v in METRO_ZONES],
+      rect=R((0.5, 0), pos=(0, 14), size=(10, 10))),
+    O("Needle", [{"type": "SwingHelper", "m_multipliers": [ref("metro" + n) for n, _, _, _ in METRO_ZONES]}],
+      [icon("Arrow", "arrow", FULL, DANGER)], rect=R((0.5, 0), pivot=(0.5, 0), pos=(0, 14), size=(36, 100)),
+      id="metroNeedle"),
+], rect=top(875, (860, 220)), id="metronome", active=False)
+
 complete_panel = O("UIPanelCompleteLevel", [
     {"type": "UIPanelCompleteLevel", "btnNext": ref("btnNext"), "btnRestart": ref("btnRestart"), "btnHome": ref("btnHome"),
      "moneyAnimator": ref("completeTotalBg"), "txtMoneyForLevel": ref("completeWon"), "txtMoneyGlobal": ref("completeTotal"),
      "smartCounter": ref("completeSmart"), "container": ref("completeContent"), "skeleton": ref("completeFish"),
-     "levelMap": ref("completeMap"), "AdFitter": ref("adFitter"), "btnNoAds": ref("completeNoAds")}, animator("ui_complete")], [
+     "levelMap": ref("completeMap"), "AdFitter": ref("adFitter"), "btnNoAds": ref("completeNoAds")}, animator("ui_complete"),
+    {"type": "UIMetronomeBonus", "metronome": ref("metronome"), "wonLabel": ref("metroWon"), "maxMultiplier": 2}], [
     O("Container", kids=[
         backdrop(),
         O("AdFitter", kids=[
             O("Card", [img(PANEL, ray=True)], [
                 # Narrower than the card: the no-ads button keeps the top right corner.
-                label("Title", "level_complete", top(50, (740, 130), -60), 96, True, GOLD, active=False),
+                label("Title", "level_complete", top(40, (740, 130), -60), 96, True, GOLD, active=False),
                 no_ads_button("completeNoAds", R((1, 1), pivot=(1, 1), pos=(-20, -20), size=(130, 130))),
                 O("Map", [img(DEEP), {"type": "LevelMapCounter", "map": ref("completeMap"),
                                       "groupUpper": [ref("mapUp1"), ref("mapUp2")],
@@ -396,12 +425,12 @@ complete_panel = O("UIPanelCompleteLevel", [
                       rect=centre(0, 6, (150, 100)), id="completeFish"),
                     map_dot("After1", 165, LOCKED, "mapDown1"),
                     map_dot("After2", 330, LOCKED, "mapDown2"),
-                ], rect=top(220, (860, 230)), id="completeMap", active=False),
+                ], rect=top(180, (860, 230)), id="completeMap", active=False),
                 O("Smarter", kids=[
                     label("Caption", "smarter_than", top(0, (860, 70)), 52),
                     O("Percent", [txt("", 110, True, GOLD), {"type": "YouAreSmarterCounter"}], rect=top(70, (600, 140)),
                       id="completeSmart"),
-                ], rect=top(500, (860, 220)), active=False),
+                ], rect=top(425, (860, 220)), active=False),
                 O("Coins", kids=[
                     icon("Coin", "coin", centre(-120, 50, (96, 96))),
                     plain("Won", "+50", R((0.5, 0.5), pivot=(0, 0.5), pos=(-60, 50), size=(300, 100)), 80, True, GOLD, align=3,
@@ -412,15 +441,17 @@ complete_panel = O("UIPanelCompleteLevel", [
                         plain("Amount", "0", R((0, 0), (1, 1), size=(-100, 0), pos=(40, 0)), 52, True, WHITE, align=5,
                               id="completeTotal"),
                     ], rect=centre(0, -60, (300, 84)), id="completeTotalBg"),
-                ], rect=top(740, (860, 220)), active=False),
+                ], rect=top(645, (860, 220)), active=False),
+                metronome,
+                label("MetronomeWon", "metronome_won", top(930, (860, 110)), 56, True, GOLD, id="metroWon", active=False),
                 O("Buttons", kids=[
                     button("btnNext", bottom(200, (600, 160)), "btn_next", id="btnNext"),
                     button("btnRestart", bottom(0, (280, 150), -160), "btn_restart", SECOND, "btn_answer",
                            text_color=WHITE, size=48, id="btnRestart"),
                     button("btnHome", bottom(0, (280, 150), 160), "btn_home", SECOND, "btn_answer", text_color=WHITE, size=48,
                            id="btnHome"),
-                ], rect=R((0, 0), (1, 0), (0.5, 0), pos=(0, 60), size=(0, 360)), active=False),
-            ], rect=R((0.5, 0.5), pos=(0, 0), size=(940, 1380))),
+                ], rect=R((0, 0), (1, 0), (0.5, 0), pos=(0, 40), size=(0, 360)), active=False),
+            ], rect=R((0.5, 0.5), pos=(0, 0), size=(940, 1500))),
         ], rect=R((0, 0.22), (1, 1), size=(0, 0)), id="adFitter"),
     ], id="completeContent", active=False)])
 
@@ -575,7 +606,7 @@ fx_canvas = O("CanvasFX", [{"type": "Canvas", "renderMode": 1, "worldCamera": re
 ui_root = {
     "name": "UIManager",
     "components": [{"type": "UIManager", "blocker": ref("blocker"), "imgFlash": ref("flash"), "imgFade": ref("fade"),
-                    "waitPanel": ref("waitPanel")}],
+                    "waitPanel": ref("waitPanel"), "m_panelLeaderboard": ref("leaderboardPanel")}],
     "children": [
         {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
         {"id": "uiCamera", "name": "UICamera",

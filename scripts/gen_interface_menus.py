@@ -165,6 +165,11 @@ level_list = O("UIPanelLevelList", [{"type": "UIPanelLevelList", "btnBack": ref(
                           {"type": "ContentSizeFitter", "verticalFit": 2}],
               rect=R((0, 1), (1, 1), (0.5, 1), size=(0, 0)), id="listContent"),
         ], rect=R((0, 0), (1, 1), size=(-60, -640), pos=(0, -20)), id="listView"),
+        # The hand shows that the list slides up to the later chapters; it takes no touches.
+        O("TutorHand", [{"type": "TutorHand", "skeletonHand": ref("listHandSkeleton")}], [
+            O("Hand", [img("#FFFFFFC0", "circle"), {"type": "SkeletonAnimation", "skeletonData": "skeletons/tutorial_hand"}],
+              [icon("Arrow", "arrow", top(-70, (48, 72)), WHITE)], id="listHandSkeleton"),
+        ], rect=R((1, 0), pivot=(0.5, 0.5), pos=(-170, 560), size=(110, 110)), id="listHand"),
         button("btnBack", bottom(120, (600, 150)), "btn_back", SECOND, text_color=WHITE, id="listBack"),
     ], active=False)])
 
@@ -279,6 +284,38 @@ def amount(name, aid, y, active=True):
     ], rect=top(y, (360, 100)), id=aid, active=active)
 
 
+def debug_toggle(name, tid, text, x):
+    """One of the developer's factor-mode toggles: its check shows while it is on."""
+    return O(name, [img(SECOND, "btn_square", ray=True), {"type": "Toggle", "graphic": ref(tid + "Check")}], [
+        O("Check", [img(GO + "AA", "btn_square")], id=tid + "Check"),
+        plain("Label", text, FULL, 30, True, WHITE),
+    ], rect=R((0, 1), pivot=(0, 1), pos=(x, 0), size=(110, 70)), id=tid)
+
+
+def debug_quest(number, x):
+    """Completes one no-ads quest at once (the developer's shortcut)."""
+    click = {"type": "ButtonOnClick", "onClick": [{"target": ref("boostPanel"), "method": "ClickOnDebugCompleteAll",
+                                                   "argument": str(number)}]}
+    return button("Quest%d" % number, R((0, 1), pivot=(0, 1), pos=(x, -80), size=(110, 70)), None, DANGER, "btn_square",
+                  comps=[click], kids=[
+                      plain("Label", "Q%d" % (number + 1), FULL, 30, True, WHITE)])
+
+
+# The developer's controls of the boost leaderboard (debug builds only): the position formula's toggles
+# with their apply button, and a button per no-ads quest that completes it, with the quests' attention dot.
+boost_debug = O("DebugTools", [{"type": "UIDebugFactorButtons", "NormalMode": ref("dbgNormal"), "Form2Mode": ref("dbgForm2"),
+                                "ExpMode": ref("dbgExp"), "LinearMode": ref("dbgLinear"), "Apply": ref("dbgApply")}], [
+    debug_toggle("Normal", "dbgNormal", "N", 0),
+    debug_toggle("Form2", "dbgForm2", "F2", 120),
+    debug_toggle("Exp", "dbgExp", "E", 240),
+    debug_toggle("Linear", "dbgLinear", "L", 360),
+    button("btnApply", R((0, 1), pivot=(0, 1), pos=(480, 0), size=(180, 70)), None, GO, "pill", id="dbgApply",
+           kids=[plain("Label", "Apply", FULL, 30, True, DARK)]),
+] + [debug_quest(n, 120 * i) for i, n in enumerate([0, 2, 3, 4])] + [
+    icon("Attention", "circle", R((0, 1), pivot=(0, 1), pos=(495, -92), size=(44, 44)), GOLD, id="blbAttention",
+         active=False),
+], rect=R((0, 1), pivot=(0, 1), pos=(70, -10), size=(660, 150)), id="blbDebug", active=False)
+
 # The boost variant, for a publisher whose id is BOOST: the coins roll into the table at every visit and
 # a tap on the field speeds the game up while it animates.
 boost_thermo = O("Thermometer", [{"type": "UITermometer", "arrowPath": ref("bthermoPath"), "arrow": ref("bthermoArrow"),
@@ -299,11 +336,12 @@ boost_leaderboard = O("UIPanelLeaderboard_[BOOST]", [
      "rowTemplate": "templates/ui_leader_row", "txtLevel": ref("blbTitle"), "btnReward": ref("blbClaim"),
      "btnLose": ref("blbLose"), "termometer": ref("bthermo"), "btnContinue": ref("blbContinue"),
      "clickTarget": ref("blbField"), "money": ref("blbMoney"), "moneyBonus": ref("blbBonus"), "btnHome": ref("blbHome"),
-     "mFlyAnim": ref("blbFly")},
-    animator("ui_leaderboard_boost")], [
+     "mFlyAnim": ref("blbFly"), "attentionIcon": ref("blbAttention"), "factorButtons": ref("blbDebug")},
+    animator("ui_leaderboard_boost"), {"type": "DebugObjectsActivator", "GO": [ref("blbDebug")]}], [
     O("Container", [{"type": "UINotchPanel"}], [
         backdrop(),
         O("Field", [img("#00000000", ray=True), {"type": "Button"}], id="blbField"),
+        boost_debug,
         O("Card", [img(PANEL)], [
             plain("Title", "", top(30, (700, 120)), 84, True, id="blbTitle"),
             button("btnBoostHome", R((0, 1), pivot=(0, 1), pos=(24, -24), size=(130, 130)), None, SECOND, "btn_square",
@@ -332,7 +370,7 @@ boost_leaderboard = O("UIPanelLeaderboard_[BOOST]", [
                                            {"startPosition": ref("blbBonusCoin"), "roundPosition": ref("blbBonusCoin")}],
                           "flyItem": "templates/ui_coin"}], id="blbFly"),
         ], rect=centre(0, 0, (940, 1560))),
-    ], id="blbContent", active=False)])
+    ], id="blbContent", active=False)], id="boostPanel")
 
 # --- Dialogs -----------------------------------------------------------------------------------------
 

@@ -345,7 +345,11 @@ def scissors():
 
     scene = {"objects": [
         camera(color="#1E3A5F", cullingLayers=["Default", "TransparentFX", "Water", "UI", "UserCollider", "Fish", "Fluid"]),
-        camera("Background Camera", "#1E3A5F", tag=None, cid="bgcam", depth=-1, cullingLayers=["BackGround"]),
+        camera("Background Camera", "#1E3A5F", tag="bg_camera", cid="bgcam", depth=-1, cullingLayers=["BackGround"]),
+        # The table's colour behind the craft table, stretched over the background camera's whole view: the
+        # table's own art leaves the edges of wider screens (and of its own zoom-in clip) bare.
+        {"name": "Backdrop", "layer": "BackGround", "components": [
+            sprite("Rect", [9.2, 16.2], "#2B4A6F", "", -21, layer="BackGround"), {"type": "UIFitBackground"}]},
         {"name": "Level", "components": [{"type": "LevelSettings", "LevelType": 8}]},
         {"name": "LevelProcessor", "components": [
             {"type": "LevelProcessorScissors", "cutter": {"ref": "cutter"}, "uiPanel": {"ref": "uipanelscissors"}, "tutorial": {"ref": "stutorial"}},

@@ -9,6 +9,7 @@
 
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
+#include "core/levels/CutSceneController.h"
 #include "core/levels/LevelProcessorBase.h"
 #include "platform/Application.h"
 #include "platform/audio/AudioClip.h"
@@ -20,6 +21,7 @@
 #include "ui/UIManager.h"
 #include "ui/UIPanelFail.h"
 #include "ui/UIPanelMoneyCounter.h"
+#include "ui/UIWaitPanels.h"
 
 namespace tp {
 namespace {
@@ -129,6 +131,56 @@ TEST_F(PlayInterface, AChapterEndsOnTheLevelCompletePanelAndNextPlaysOn) {
     })) << "the next level, " << next;
     EXPECT_EQ(game->Gm()->UserProgress().LevelCurrent(), level + 1);
     EXPECT_FALSE(On("btnNext"));
+}
+
+TEST_F(PlayInterface, TheMetronomeStoppedInTheMiddleOfTheCompletePanelDoublesTheNextLevelsCoins) {
+    int count = LevelCount();
+    Boot();
+    int level = LevelCompleteLevel(game->Gm());
+    ASSERT_GE(level, 0);
+    game.reset();
+    Boot(level, count);
+    ASSERT_TRUE(game->UntilPlayable(SceneOf(game->Gm(), level), 1.0));
+    game->Gm()->CompleteLevelForced();
+    ASSERT_TRUE(Until([&] { return On("Metronome"); })) << "the metronome comes in with the panel";
+    auto* needle = game->GetWorld().FindObjectOfType<SwingHelper>();
+    ASSERT_NE(needle, nullptr);
+    // Tap as the needle swings into the middle (it stays there for about 0.2 s).
+    ASSERT_TRUE(Until([&] { return needle->ZoneIndex() == 3 || needle->ZoneIndex() == 4; }, 3.0));
+    ASSERT_TRUE(Until([&] { return needle->ZoneIndex() == 0; }, 3.0));
+    game->Tap("Metronome");
+    EXPECT_TRUE(needle->IsPaused());
+    EXPECT_EQ(needle->Multiplier, 2);
+    EXPECT_TRUE(On("MetronomeWon")) << "the panel tells of the bonus";
+    UIPanelMoneyCounter* counter = Ui()->MoneyCounter();
+    EXPECT_EQ(counter->BonusFactor, 2.0f);
+    game->Seconds(1.2);
+    game->Tap("btnNext");
+    const std::string next = SceneOf(game->Gm(), level + 1);
+    ASSERT_TRUE(Until([&] { return game->Gm()->SceneCurrent == next && CounterShown(); })) << next;
+    EXPECT_TRUE(counter->HasBonus()) << "the next level counts double";
+    EXPECT_TRUE(counter->x2Sign->ActiveInHierarchy()) << "and shows the x2 badge";
+}
+
+TEST_F(PlayInterface, TheLevelListsFilmButtonPlaysTheStoryAndComesBackToTheList) {
+    Boot();
+    ASSERT_TRUE(game->UntilPlayable(SceneOf(game->Gm(), 0), 0.2));
+    game->Tap("btnHomeLevel");
+    ASSERT_TRUE(Until([&] { return On("btnLevelList"); })) << "the main menu";
+    game->Seconds(0.3);
+    game->Tap("btnLevelList");
+    const char* film = "UIManager/Canvas/UIPanelLevelList/Container/Story";
+    ASSERT_TRUE(Until([&] { return On(film); }, 1.0)) << "the level list";
+    game->Seconds(0.3);
+    game->Tap(film);
+    ASSERT_TRUE(Until([&] { return game->Gm()->SceneCurrent == "cutscene"; })) << "the cut scene";
+    EXPECT_EQ(game->Gm()->StoryCurrent, "intro");
+    EXPECT_TRUE(Until([&] { return game->GetWorld().FindObjectOfType<StoryLauncher>() != nullptr; }, 2.0)) << "its story";
+    ASSERT_TRUE(Until([&] { return game->Gm()->SceneCurrent == "main" && Ui()->DialogLevelListIsActive(); }))
+        << "back to the list once the story ends";
+    EXPECT_EQ(game->Gm()->PreviousScene, GameManager::ePrevScene::CutScene);
+    game->Seconds(0.5);
+    EXPECT_TRUE(On(film)) << "the list is on screen over the main menu";
 }
 
 TEST_F(PlayInterface, ALossShowsTheFailPanelThenTheLevelLoadsAgainWithoutWaitingForALoadingFill) {

@@ -3,7 +3,10 @@
 // the bot names, the thermometer, the multiplier flow's payouts and the boost panel's game speed.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/GameObject.h"
 #include "platform/Preferences.h"
@@ -14,6 +17,7 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "tests/support/UiFixture.h"
+#include "tools/debug/DebugWidgets.h"
 #include "ui/UIManager.h"
 #include "ui/leaderboard/LeaderBoardUser.h"
 #include "ui/leaderboard/SmartGenerator.h"
@@ -458,6 +462,173 @@ TEST_F(BoostPanel, TheLevelsCoinsReachTheTotalScoreOnce) {
     EXPECT_EQ(panel->player->Position(), Board::CalculatePosition(6234));
     EXPECT_EQ(ui.Progress().Money(), 0) << "converted";
     EXPECT_EQ(panel->mode, UIPanelLeaderboardOld::Mode::Full);
+}
+
+// --- The shipped boost panel ----------------------------------------------------------------------
+
+/// The interface's data names the multiplier panel; a publisher whose id is BOOST gets its own variant.
+TEST(ShippedLeaderboard, TheDataNamesTheMultiplierPanelAndABoostPublisherGetsTheBoostPanel) {
+    std::ifstream file(test::GameDataDir() + "/resources/managers/uimanager.json");
+    const nlohmann::json data = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_FALSE(data.is_discarded());
+    const nlohmann::json& manager = data["components"][0];
+    ASSERT_TRUE(manager.contains("m_panelLeaderboard"));
+    EXPECT_EQ(manager["m_panelLeaderboard"].value("ref", std::string()), "leaderboardPanel");
+    struct Case {
+        const char* publishId;
+        bool boost;
+    };
+    for (const Case& c : {Case{"TEV", false}, Case{"BOOST", true}, Case{"Boost", true}}) {
+        test::UiWorld ui;
+        ui.Settings().PublishID = c.publishId;
+        auto tmpl = Resources::Load<Template>("managers/uimanager");
+        ASSERT_TRUE(tmpl);
+        GameObject* root = ui.GetWorld().Instantiate(*tmpl);
+        ui.GetWorld().KeepAcrossLoads(root);
+        ui.Frames(1);
+        UIPanelLeaderboard* board = root->GetComponent<UIManager>()->m_panelLeaderboard.Get();
+        ASSERT_NE(board, nullptr) << c.publishId;
+        EXPECT_EQ(dynamic_cast<UIPanelLeaderboardOld*>(board) != nullptr, c.boost) << c.publishId;
+        EXPECT_EQ(dynamic_cast<UIPanelLeaderboardNew*>(board) != nullptr, !c.boost) << c.publishId;
+        EXPECT_EQ(root->GetComponentsInChildren<UIPanelLeaderboard>(true).size(), 1u) << "the other variant goes";
+    }
+}
+
+/// The leaderboard the data names, on a bare interface manager of the publisher TEV: kept unless the
+/// publisher has its own variant; a named variant of another publisher goes, with a warning.
+TEST(LeaderboardChoice, TheNamedBoardStaysUnlessThePublisherHasItsOwnOtherPublishersBoardsGo) {
+    test::UiWorld ui;
+    ui.Settings().PublishID = "TEV";
+    struct Case {
+        std::vector<const char*> names;  // the first one is named in the data, unless `named` is false
+        bool named;
+        const char* chosen;
+        std::vector<const char*> gone;
+        bool warns;
+    };
+    const Case cases[] = {
+        {{"Board", "Board_[KANDEL]"}, true, "Board", {"Board_[KANDEL]"}, false},
+        {{"Board", "Board_[tev]"}, true, "Board_[tev]", {}, false},
+        {{"Board_[KANDEL]", "Board"}, true, "Board", {"Board_[KANDEL]"}, true},
+        {{"Board_[KANDEL]"}, true, "Board_[KANDEL]", {}, false},  // the only board stays whatever its mark
+        {{"Board", "Board_[TEV]"}, false, "Board_[TEV]", {}, false},
+    };
+    for (const Case& c : cases) {
+        std::string kids;
+        for (const char* n : c.names)
+            kids += std::string(kids.empty() ? "" : ", ") + R"({ "name": ")" + n + R"(", "id": ")" + n +
+                    R"(", "components": [ { "type": "UIPanelLeaderboardNew" } ] })";
+        const std::string named = c.named ? std::string(R"(, "m_panelLeaderboard": { "ref": ")") + c.names.front() + R"(" })" : "";
+        LogCapture log;
+        GameObject* root = ui.Build(R"({ "name": "UIManager", "components": [ { "type": "UIManager")" + named +
+                                    R"( } ], "children": [ )" + kids + " ] }");
+        ASSERT_NE(root, nullptr);
+        auto* manager = root->GetComponent<UIManager>();
+        ui.Frames(1);
+        const std::string label = c.names.front() + std::string(c.named ? " named" : "");
+        ASSERT_NE(manager->m_panelLeaderboard.Get(), nullptr) << label;
+        EXPECT_EQ(manager->m_panelLeaderboard->GetGameObject()->Name(), c.chosen) << label;
+        for (const char* n : c.gone) EXPECT_EQ(root->GetTransform()->Find(n), nullptr) << label << ": " << n;
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "the leaderboard the data names"), c.warns) << label << "\n" << log.Joined();
+        Destroy(root);
+        ui.Frames(1);
+    }
+}
+
+/// The shipped interface of a debug build for the BOOST publisher: the boost panel with the developer's
+/// controls (the position formula's toggles, the no-ads quest shortcuts).
+class ShippedBoostPanel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_mode = Board::FactorMode;
+        ui.Settings().PublishID = "BOOST";
+        ui.Settings().IsDebugBuild = true;
+        ui.GetWorld().CreateObject("SmartGenerator")->AddComponent<SmartGenerator>();
+        auto tmpl = Resources::Load<Template>("managers/uimanager");
+        ASSERT_TRUE(tmpl);
+        root = ui.GetWorld().Instantiate(*tmpl);
+        ui.GetWorld().KeepAcrossLoads(root);
+        manager = root->GetComponent<UIManager>();
+        ui.Frames(1);
+        panel = dynamic_cast<UIPanelLeaderboardOld*>(manager->m_panelLeaderboard.Get());
+        ASSERT_NE(panel, nullptr);
+        toggles = panel->factorButtons.Get();
+        ASSERT_NE(toggles, nullptr) << "the panel holds the formula toggles";
+    }
+    void TearDown() override {
+        Board::FactorMode = m_mode;
+        Time::SetTimeScale(1.0f);
+    }
+    std::string On() const {
+        std::string s;
+        for (auto* t : {&toggles->NormalMode, &toggles->Form2Mode, &toggles->ExpMode, &toggles->LinearMode})
+            s += (*t)->IsOn() ? "1" : "0";
+        return s;
+    }
+    test::UiWorld ui;
+    GameObject* root = nullptr;
+    UIManager* manager = nullptr;
+    UIPanelLeaderboardOld* panel = nullptr;
+    UIDebugFactorButtons* toggles = nullptr;
+    int m_mode = 3;
+};
+
+TEST_F(ShippedBoostPanel, TheTogglesShowTheFormulaInUseAndApplyingAnotherRanksThePlayerWithIt) {
+    EXPECT_TRUE(toggles->GetGameObject()->ActiveSelf()) << "a debug build shows them";
+    ui.Progress().SetTotalScore(100000);
+    ui.Progress().SetMoney(0);
+    Board::FactorMode = 3;
+    panel->Show();
+    EXPECT_EQ(On(), "0100") << "the second form is in use";
+    EXPECT_FALSE(toggles->Apply->GetGameObject()->ActiveSelf());
+
+    // No formula stored: the visit waits, the apply button shows, and the one chosen ranks the player.
+    Board::FactorMode = -1;
+    panel->Show();
+    EXPECT_EQ(On(), "0000");
+    EXPECT_TRUE(toggles->Apply->GetGameObject()->ActiveSelf());
+    ui.Seconds(1.0);
+    toggles->ExpMode->SetIsOn(true);
+    toggles->Apply->onClick.Invoke();
+    EXPECT_EQ(Board::FactorMode, 1);
+    EXPECT_EQ(Preferences::GetInt("FactorMode"), 1);
+    ui.Seconds(7.0);
+    ASSERT_NE(panel->player.Get(), nullptr);
+    const int level = ui.Progress().LevelCurrent();
+    EXPECT_EQ(panel->player->Position(), Board::CalculatePosition(100000, 1, level));
+    EXPECT_NE(Board::CalculatePosition(100000, 1, level), Board::CalculatePosition(100000, 3, level));
+}
+
+TEST_F(ShippedBoostPanel, EachQuestShortcutCompletesItsQuestAndLightsTheAttentionDot) {
+    GameObject* dot = panel->attentionIcon.Get();
+    ASSERT_NE(dot, nullptr);
+    EXPECT_FALSE(dot->ActiveSelf());
+    panel->Show();  // the developer's buttons work on the panel on screen
+    ui.Frames(1);
+    auto press = [&](const std::string& button) {
+        Transform* t = root->GetTransform()->Find("Canvas/UIPanelLeaderboard_[BOOST]/Container/DebugTools/" + button);
+        ASSERT_NE(t, nullptr) << button;
+        t->GetGameObject()->GetComponent<ui::Button>()->onClick.Invoke();
+    };
+    struct Case {
+        const char* button;
+        const char* key;
+        int quest;
+    };
+    const Case cases[] = {{"Quest0", "questWinWithoutFailed", 0}, {"Quest2", "questTotalPlaytime", 2},
+                          {"Quest3", "questAdsWatched", 3}, {"Quest4", "questX5Reward", 4}};
+    for (const Case& c : cases) {
+        for (int i = 0; i < 5; ++i) Preferences::SetInt("questIsViewed_" + std::to_string(i), 0);  // all seen
+        dot->SetActive(false);
+        press(c.button);
+        EXPECT_EQ(Preferences::GetFloat(c.key, 0.0f), 100000.0f) << c.button;
+        EXPECT_EQ(Preferences::GetInt("questStatus_" + std::to_string(c.quest), 0), 1) << c.button << " completes its quest";
+        EXPECT_TRUE(dot->ActiveSelf()) << c.button << " lights the dot for the new quest";
+    }
+    // With nothing new the dot goes out.
+    for (int i = 0; i < 5; ++i) Preferences::SetInt("questIsViewed_" + std::to_string(i), 0);
+    panel->ClickOnDebugCompleteAll(1);  // the level quest has no shortcut
+    EXPECT_FALSE(dot->ActiveSelf());
 }
 
 }  // namespace

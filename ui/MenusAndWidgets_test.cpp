@@ -7,11 +7,16 @@
 #include "core/inventory/InventoryManager.h"
 #include "core/levels/ChapterListSettings.h"
 #include "platform/Application.h"
+#include "platform/Layers.h"
 #include "platform/GameObject.h"
 #include "platform/Template.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/ScreenPosition.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
@@ -21,9 +26,13 @@
 #include "ui/TutorHands.h"
 #include "ui/UIDialogs.h"
 #include "ui/UIManager.h"
+#include "ui/UIPanelCompleteLevel.h"
+#include "ui/UIPanelLevel.h"
+#include "ui/UIPanelMoneyCounter.h"
 #include "ui/UIPanelMainMenu.h"
 #include "ui/UIPanelOptions.h"
 #include "ui/UIPanelTickets.h"
+#include "ui/UIQuizButton.h"
 #include "ui/UIScreenFitting.h"
 #include "ui/UIWaitPanels.h"
 #include "ui/UIWidgets.h"
@@ -330,6 +339,66 @@ TEST(ScreenFitting, ABackgroundFillsTheCameraView) {
     Application::Facts() = saved;
 }
 
+TEST_F(ShippedInterface, TheAnswerButtonsRiseClearOfABottomBannerAndComeBackWhenItGoes) {
+    auto* level = Find<UIPanelLevel>();
+    ASSERT_NE(level, nullptr);
+    ASSERT_NE(level->GetComponent<UIBannerSafeAreaPanel>(), nullptr) << "the answer panel keeps clear of the banner";
+    level->Show();
+    ui.Frames(1);
+    GameObject* answer = level->_qbuttons[0]->GetGameObject();
+    auto where = [&] { return ScreenPositionOf(answer).value_or(Vec2{}).y; };
+    const float before = where();
+    ui.ads->BannerPosition = AdsManager::eBannerPosition::Bottom;
+    ui.ads->OnBannerShownEvent.Invoke(true);  // as the ads manager tells of a banner it shows
+    const float canvasHeight = level->GetComponentInParent<Canvas>(true)->GetComponent<RectTransform>()->Size().y;
+    const float inset = canvasHeight / Application::ScreenHeight() * ui.ads->BannerHeight() + 5.0f;
+    EXPECT_NEAR(where() - before, inset * Application::ScreenHeight() / canvasHeight, 0.5f) << "up by the banner and 5";
+    ui.ads->OnBannerShownEvent.Invoke(false);
+    EXPECT_NEAR(where(), before, 0.01f);
+}
+
+TEST_F(ShippedInterface, TheLevelListShowsTheSlidingHandThatLetsTouchesThrough) {
+    UIPanelLevelList* list = manager->LevelList();
+    ASSERT_NE(list, nullptr);
+    auto* hand = list->GetGameObject()->GetComponentInChildren<TutorHand>(true);
+    ASSERT_NE(hand, nullptr) << "the level list holds the interface hand";
+    list->Show(true);
+    ui.Frames(2);
+    EXPECT_TRUE(hand->GetGameObject()->ActiveInHierarchy());
+    SkeletonAnimation* skeleton = hand->skeletonHand.Get();
+    ASSERT_NE(skeleton, nullptr);
+    EXPECT_EQ(skeleton->CurrentClipName(), "slide") << "it plays its gesture from the first showing";
+    EXPECT_TRUE(skeleton->IsCurrentLooping());
+    for (ui::Graphic* g : hand->GetGameObject()->GetComponentsInChildren<ui::Graphic>(true))
+        EXPECT_FALSE(g->RaycastTarget()) << g->GetGameObject()->Name() << " would take the list's touches";
+}
+
+/// The shipped scissors scene on a screen wider than the reference one: the backdrop behind the craft
+/// table is stretched over the whole view of the camera tagged for backgrounds.
+TEST(ScreenFitting, TheScissorsBackdropFillsTheBackgroundCameraOnAWideScreen) {
+    test::UiWorld ui;
+    PlatformFacts saved = Application::Facts();
+    Application::Facts().screenWidth = 1536;  // a 3:4 tablet
+    Application::Facts().screenHeight = 2048;
+    Layers::LoadProjectFile(test::GameDataDir() + "/project.json");
+    ASSERT_TRUE(ui.GetWorld().LoadSceneNow("scissors"));
+    ui.Frames(1);
+    GameObject* camGo = ui.GetWorld().FindWithTag("bg_camera");
+    ASSERT_NE(camGo, nullptr);
+    Camera* cam = camGo->GetComponent<Camera>();
+    ASSERT_NE(cam, nullptr);
+    GameObject* backdrop = nullptr;
+    for (UIFitBackground* f : ui.GetWorld().FindObjectsOfType<UIFitBackground>(true)) backdrop = f->GetGameObject();
+    ASSERT_NE(backdrop, nullptr) << "the scene fits a background to that camera";
+    EXPECT_TRUE(cam->SeesLayer(backdrop->Layer())) << "and the camera draws it";
+    auto* sprite = backdrop->GetComponent<SpriteRenderer>();
+    const float viewH = 2.0f * cam->OrthographicSize(), viewW = viewH * 1536.0f / 2048.0f;
+    const Vec2 scale = backdrop->GetTransform()->LocalScale();
+    EXPECT_FLOAT_EQ(sprite->Size().x * scale.x, viewW);
+    EXPECT_FLOAT_EQ(sprite->Size().y * scale.y, viewH);
+    Application::Facts() = saved;
+}
+
 // --- Multi-tap ------------------------------------------------------------------------------------
 
 TEST(MultiTap, TwoQuickTapsRaiseTheEventOnceASlowOneStartsAgain) {
@@ -366,6 +435,40 @@ TEST_F(ShippedInterface, TheTicketsCounterFollowsTheTicketItemAlsoWhileHidden) {
     EXPECT_EQ(tickets->_countLabel->GetText(), std::to_string(item->Amount()));
     item->Add(-1);
     EXPECT_EQ(tickets->_countLabel->GetText(), std::to_string(item->Amount()));
+}
+
+/// The level-complete panel's metronome: it swings once the panel has come in; stopped outside the
+/// middle it pays nothing, a second tap does nothing, and the next showing swings again.
+TEST_F(ShippedInterface, TheCompletePanelsMetronomeStoppedOffCentrePaysNothingAndSwingsAgainNextTime) {
+    UIPanelCompleteLevel* panel = manager->CompleteLevel();
+    ASSERT_NE(panel, nullptr);
+    auto* host = panel->GetComponent<UIMetronomeBonus>();
+    ASSERT_NE(host, nullptr);
+    MetronomeController* metronome = host->metronome.Get();
+    ASSERT_NE(metronome, nullptr);
+    SwingHelper* needle = metronome->m_Arrow.Get();
+    ASSERT_NE(needle, nullptr);
+    ASSERT_GE(needle->m_multipliers.size(), 5u);
+    ui.gm->SetupCurrentLevel(4, true);
+    for (int visit = 0; visit < 2; ++visit) {
+        panel->Show();
+        EXPECT_FALSE(metronome->GetGameObject()->ActiveInHierarchy()) << "not before the panel's parts are in";
+        ui.Seconds(0.9);
+        ASSERT_TRUE(metronome->GetGameObject()->ActiveInHierarchy()) << "visit " << visit;
+        EXPECT_EQ(needle->MaxMultiplier, 2);
+        for (int i = 0; i < 120 && needle->Multiplier != 1; ++i) ui.Frames(1);  // the needle swings out
+        ASSERT_EQ(needle->Multiplier, 1);
+        PointerEventData tap;
+        metronome->OnPointerDown(tap);
+        EXPECT_TRUE(needle->IsPaused());
+        metronome->OnPointerDown(tap);  // a stopped metronome ignores taps
+        EXPECT_EQ(manager->MoneyCounter()->BonusFactor, 1.0f) << "no bonus off the centre";
+        EXPECT_FALSE(host->wonLabel->ActiveSelf());
+        ui.Seconds(1.1);
+        EXPECT_FALSE(metronome->GetGameObject()->ActiveSelf()) << "it fades away";
+        panel->Hide();
+        ui.Frames(1);
+    }
 }
 
 TEST_F(ShippedInterface, TheBonusWaitPanelShowsTheRowOfTheLevelAndHidesWithoutOne) {

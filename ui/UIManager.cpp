@@ -144,9 +144,7 @@ void UIManager::FindChildren() {
     m_dialogUserConsent.Reset(FindInChildren<UIDialogUserConsent>());
     m_dialogNoInternet.Reset(FindInChildren<UIDialogNoInternet>());
     m_panelAdsSimulator.Reset(FindInChildren<AdsSimulator>());
-    // The leaderboard the data names, else the variant marked for this publish id (or the unmarked one).
-    if (!m_panelLeaderboard)
-        m_panelLeaderboard.Reset(SelectComponentInChildren<UIPanelLeaderboard>(gs ? gs->PublishID : std::string()));
+    ChooseLeaderboard(gs ? gs->PublishID : std::string());
     // Every panel but the optional ones is expected in the data; say which one is missing.
     Warn(m_panelMainMenu, "main menu");
     Warn(m_panelGameLevel, "level panel");
@@ -156,6 +154,21 @@ void UIManager::FindChildren() {
     Warn(m_panelMoneyCounter, "money counter");
     Warn(m_panelFail, "fail panel");
     Warn(m_panelProgressBar, "progress panel");
+}
+
+void UIManager::ChooseLeaderboard(const std::string& publishId) {
+    // The data names the leaderboard; a publisher's own variant (marked "_[id]") replaces it, and the
+    // variants of other publishers go, as the progress panel's do. Nothing named: the variant of the
+    // publish id, else the unmarked one.
+    UIPanelLeaderboard* named = m_panelLeaderboard.Get();
+    UIPanelLeaderboard* picked = SelectComponentInChildren<UIPanelLeaderboard>(publishId);
+    bool own = picked && detail::ContainsIgnoringCase(picked->GetGameObject()->Name(), "_[" + publishId + "]");
+    bool namedStays = named && !named->IsDestroyPending() && !named->GetGameObject()->IsDestroyPending();
+    if (named && !namedStays && !own)
+        Log::Warning("UIMANAGER: the leaderboard the data names ('" + named->GetGameObject()->Name() +
+                     "') is dropped for publish id '" + publishId + "'; using " +
+                     (picked ? "'" + picked->GetGameObject()->Name() + "'" : "none"));
+    m_panelLeaderboard.Reset(own || !namedStays ? picked : named);
 }
 
 void UIManager::Start() {

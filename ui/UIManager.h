@@ -173,6 +173,7 @@ public:
     UIPanelLevel* LevelPanel() const { return m_panelGameLevel.Get(); }
     UIPanelLevelList* LevelList() const { return m_panelLevelList.Get(); }
     UIPanelCompleteLevel* CompleteLevel() const { return m_panelCompleteLevel.Get(); }
+    UIPanelNoAds* NoAdsPanel() const { return m_panelNoAds.Get(); }
     UIPanelGameover* GameOverPanel() const { return m_panelGameOver.Get(); }
     UIPanelLevelProgress* ProgressPanel() const { return m_panelProgressBar.Get(); }
     UIPanelLoadLevel* LoadLevelPanel() const { return m_panelLoadLevel.Get(); }
@@ -198,6 +199,7 @@ private:
     void InitData();
     template <class T>
     T* FindInChildren() const;
+    void ChooseLeaderboard(const std::string& publishId);
 
     Ref<GameManager> m_gm;
     Ref<FirebaseRemoteConfig> m_firebaseRateus;

@@ -21,6 +21,8 @@
 #include "platform/ui/Text.h"
 #include "ui/CameraFXController.h"
 #include "ui/UIAnim.h"
+#include "ui/UIManager.h"
+#include "ui/UIPanelMoneyCounter.h"
 
 namespace tp {
 
@@ -28,6 +30,9 @@ TP_REGISTER_COMPONENT(UIWaitPanel);
 TP_REGISTER_COMPONENT(UIWaitBonusPanel);
 TP_REGISTER_COMPONENT(SwingHelper);
 TP_REGISTER_COMPONENT(MetronomeController);
+TP_REGISTER_COMPONENT(UIMetronomeBonus);
+TP_ANIMATION_EVENT(UIMetronomeBonus, ShowMetronome);
+TP_ANIMATION_EVENT(UIMetronomeBonus, HideMetronome);
 TP_ANIMATION_EVENT(UIWaitBonusPanel, OnShowComplete);
 TP_ANIMATION_EVENT(UIWaitBonusPanel, OnHideComplete);
 
@@ -257,6 +262,52 @@ void MetronomeController::OnPointerDown(PointerEventData&) {
     a->Pause();
     Hide();
     if (OnMetronomeCompleteEvent) OnMetronomeCompleteEvent();
+}
+
+// --- The metronome on a screen ---------------------------------------------------------------------
+
+void UIMetronomeBonus::Fields(FieldReader& f) {
+    f("metronome", metronome);
+    f("wonLabel", wonLabel);
+    f("maxMultiplier", maxMultiplier);
+}
+
+void UIMetronomeBonus::OnDestroy() {
+    if (MetronomeController* m = metronome.Get()) m->OnMetronomeCompleteEvent = nullptr;
+}
+
+void UIMetronomeBonus::ShowMetronome() {
+    MetronomeController* m = metronome.Get();
+    if (!m) return;
+    if (GameObject* w = wonLabel.Get()) w->SetActive(false);
+    if (SwingHelper* a = m->m_Arrow.Get()) a->MaxMultiplier = maxMultiplier;
+    m->OnMetronomeCompleteEvent = [self = Ref<UIMetronomeBonus>(this)] {
+        if (UIMetronomeBonus* me = self.Get()) me->OnMetronomeComplete();
+    };
+    m->Show();
+}
+
+void UIMetronomeBonus::HideMetronome() {
+    if (GameObject* w = wonLabel.Get()) w->SetActive(false);
+    MetronomeController* m = metronome.Get();
+    if (!m) return;
+    // A fade still running from the last stop must not switch the next showing off.
+    if (CanvasGroup* g = m->GetComponent<CanvasGroup>()) Tweens::KillAll(g);
+    m->GetGameObject()->SetActive(false);
+}
+
+void UIMetronomeBonus::OnMetronomeComplete() {
+    MetronomeController* m = metronome.Get();
+    SwingHelper* arrow = m ? m->m_Arrow.Get() : nullptr;
+    int multiplier = arrow ? arrow->Multiplier : 1;
+    Log::Info("METRONOME: stopped on x" + std::to_string(multiplier));
+    if (multiplier <= 1) return;
+    GameManager* gm = GameManager::Instance();
+    UIManager* ui = UIManager::Instance();
+    UIPanelMoneyCounter* counter = ui ? ui->MoneyCounter() : nullptr;
+    if (!gm || !counter) return;
+    counter->SetCounterBonus(static_cast<float>(multiplier), gm->UserProgress().LevelCurrent());
+    if (GameObject* w = wonLabel.Get()) w->SetActive(true);
 }
 
 }  // namespace tp

@@ -104,4 +104,23 @@ public:
     void Fields(FieldReader& f) override;
 };
 
+/// A screen's use of the metronome (on the level-complete panel): it shows the metronome with its top
+/// multiplier and, when the player stops the arrow on more than x1, the coin counter counts at that
+/// factor until the level now current ends (there: the next level). The screen's clips call
+/// `ShowMetronome` and `HideMetronome` on the object this component shares with their animator.
+class UIMetronomeBonus : public Component {
+public:
+    Ref<MetronomeController> metronome;
+    /// Shown once the bonus is won; may be empty.
+    Ref<GameObject> wonLabel;
+    int maxMultiplier = 2;
+
+    void ShowMetronome();
+    void HideMetronome();
+    void OnMetronomeComplete();
+
+    void Fields(FieldReader& f) override;
+    void OnDestroy() override;
+};
+
 }  // namespace tp

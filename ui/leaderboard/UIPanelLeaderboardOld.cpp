@@ -1,7 +1,10 @@
 #include "ui/leaderboard/UIPanelLeaderboardOld.h"
 
+#include <charconv>
+
 #include "ads/AdsManager.h"
 #include "ads/UIAdsWidgets.h"
+#include "ads/UIPanelNoAds.h"
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "core/Localizator.h"
@@ -18,6 +21,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "tools/debug/DebugWidgets.h"
 #include "ui/CameraFXController.h"
 #include "ui/UIAnim.h"
 #include "ui/UIManager.h"
@@ -42,6 +46,7 @@ TP_ANIMATION_EVENT(UIPanelLeaderboardOld, PlayBlinkContinue);
 TP_ANIMATION_EVENT(UIPanelLeaderboardOld, UpdateNoAdsStatus);
 TP_ANIMATION_EVENT(UIPanelLeaderboardOld, SetTopScore);
 TP_ANIMATION_EVENT(UIPanelLeaderboardOld, SetCurrentScore);
+TP_ANIMATION_EVENT(UIPanelLeaderboardOld, ClickOnDebugCompleteAll);
 
 namespace {
 void ClickSound() {
@@ -80,6 +85,7 @@ void UIPanelLeaderboardOld::Fields(FieldReader& f) {
     f("mFlyAnim", mFlyAnim);
     f("bonusTip", bonusTip);
     f("attentionIcon", attentionIcon);
+    f("factorButtons", factorButtons);
     f("txtScoreBestValue", txtScoreBestValue);
     f("txtScoreValue", txtScoreValue);
 }
@@ -93,6 +99,7 @@ void UIPanelLeaderboardOld::Awake() {
     if (ui::Button* b = btnContinue.Get()) b->onClick.AddListener(this, &UIPanelLeaderboardOld::OnClickContinue);
     if (ui::Button* b = clickTarget.Get()) b->onClick.AddListener(this, &UIPanelLeaderboardOld::OnClickField);
     if (ui::Button* b = btnHome.Get()) b->onClick.AddListener(this, &UIPanelLeaderboardOld::OnClickHome);
+    if (UIDebugFactorButtons* d = factorButtons.Get()) d->OnModeSelect.Add(this, &UIPanelLeaderboardOld::OnFactorModeApplied);
 }
 
 void UIPanelLeaderboardOld::Start() {
@@ -109,6 +116,7 @@ void UIPanelLeaderboardOld::OnDestroy() {
     }
     if (UIButtonLeaderboardClaimReward* r = btnReward.Get())
         r->OnClickButtonEvent.Remove(this, &UIPanelLeaderboardOld::OnClickReward);
+    if (UIDebugFactorButtons* d = factorButtons.Get()) d->OnModeSelect.Remove(this, &UIPanelLeaderboardOld::OnFactorModeApplied);
 }
 
 // --- Boost -------------------------------------------------------------------------------------------
@@ -192,6 +200,7 @@ void UIPanelLeaderboardOld::Show() {
     SetShown(termometer.Get(), false);
     Log::Info("leader: play Show");
     PlayState("Show");
+    if (UIDebugFactorButtons* d = factorButtons.Get()) d->SetupToggles(true);
     userTimeScale = 1.0f;
     EnableBoost(true);
 }
@@ -505,11 +514,26 @@ void UIPanelLeaderboardOld::OnFactorModeSelected(int factorMode) {
     OnShowComplete();
 }
 
+void UIPanelLeaderboardOld::OnFactorModeApplied() { OnFactorModeSelected(FactorMode); }
+
 void UIPanelLeaderboardOld::ClickOnDebugCompleteAll(int number) {
     static const char* const keys[] = {"questWinWithoutFailed", nullptr, "questTotalPlaytime", "questAdsWatched",
                                        "questX5Reward"};
     if (number >= 0 && number <= 4 && keys[number]) Preferences::SetFloat(keys[number], 100000.0f);
-    UpdateNoAdsStatus();
+    UIManager* ui = UIManager::Instance();
+    UIPanelNoAds* quests = ui ? ui->NoAdsPanel() : nullptr;
+    if (quests) quests->UpdateAllQuests();
+    if (GameObject* icon = attentionIcon.Get()) icon->SetActive(quests && quests->IsNewQuestsCompleted());
+}
+
+void UIPanelLeaderboardOld::ClickOnDebugCompleteAll(const std::string& number) {
+    int n = -1;
+    auto [end, err] = std::from_chars(number.data(), number.data() + number.size(), n);
+    if (err != std::errc() || end != number.data() + number.size()) {
+        Log::Warning("leader: no quest number in '" + number + "'");
+        return;
+    }
+    ClickOnDebugCompleteAll(n);
 }
 
 void UIPanelLeaderboardOld::UpdateNoAdsStatus() {

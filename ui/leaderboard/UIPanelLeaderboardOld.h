@@ -5,6 +5,7 @@
 /// tap the field to speed the game up, up to four times. Its steps follow the ends of its animator's
 /// states ("Show", "ShowButtons", "StopThermo", "LoseBonus", "Final", "Hide").
 #include <cstdint>
+#include <string>
 
 #include "platform/tween/Tween.h"
 #include "ui/leaderboard/UIPanelLeaderboard.h"
@@ -14,6 +15,7 @@ namespace tp {
 class GameManager;
 class UIButtonLeaderboardClaimReward;
 class UIButtonNoAds;
+class UIDebugFactorButtons;
 class UIMoneyAnimator2;
 class UIMoneyFlyAnimation;
 class UITermometer;
@@ -41,6 +43,7 @@ public:
     Ref<UIMoneyFlyAnimation> mFlyAnim;
     Ref<ui::Text> bonusTip;
     Ref<GameObject> attentionIcon;
+    Ref<UIDebugFactorButtons> factorButtons;
     Ref<ui::Text> txtScoreBestValue;
     Ref<ui::Text> txtScoreValue;
 
@@ -73,6 +76,8 @@ public:
     void OnClickNoAds();
     void OnFactorModeSelected(int factorMode);
     void ClickOnDebugCompleteAll(int number);
+    /// The same, with the number as the scene data's buttons give it.
+    void ClickOnDebugCompleteAll(const std::string& number);
     void UpdateNoAdsStatus();
     void OnClickLose();
     void OnStopThermo();
@@ -96,6 +101,7 @@ private:
     void RequestReward();
     void OnRewardAvailable();
     void OnThermoValueChanged();
+    void OnFactorModeApplied();
     Ref<GameManager> m_gm;
     Sequence seqContinue;
     bool m_listeningThermo = false;
