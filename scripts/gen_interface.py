@@ -323,15 +323,17 @@ money_counter = O("UIPanelMoneyCounter", [
         O("Display", [{"type": "CanvasGroup", "alpha": 0},
                       {"type": "UIMoneyAnimator2", "txtMoney": ref("moneyText"), "iconMoney": ref("moneyCoin"),
                        "canvasGroup": ref("moneyDisplay")}], [
-            icon("Coin", "coin", R((0, 0.5), pivot=(0, 0.5), pos=(12, 0), size=(80, 80)), id="moneyCoin"),
-            O("Amount", [txt("0", 64, True, GOLD, 5, autoSize=True, fontSizeMin=30, fontSizeMax=64, wordWrap=False)],
-              rect=R((0, 0), (1, 1), size=(-124, 0), pos=(44, 0)), id="moneyText"),
+            # The coin pulses to 1.2 and the highlighted amount to 1.6 (1.3 punched by 0.3), both about their
+            # centres: the amount's box is sized so that at those peaks it stays clear of the coin and on screen.
+            icon("Coin", "coin", R((0, 0.5), pos=(56, 0), size=(80, 80)), id="moneyCoin"),
+            O("Amount", [txt("0", 64, True, GOLD, 4, autoSize=True, fontSizeMin=30, fontSizeMax=64, wordWrap=False)],
+              rect=R((0, 0), (0, 1), pos=(219, 0), size=(138, 0)), id="moneyText"),
         ], id="moneyDisplay"),
         O("X2Sign", [img(GO, "pill")], [plain("Label", "x2", FULL, 44, True, DARK)],
           rect=R((1, 0), pivot=(1, 1), pos=(0, -12), size=(120, 64)), id="x2Sign", active=False),
         plain("X2Label", "x2", R((0.5, 0), pivot=(0.5, 1), pos=(0, -20), size=(200, 90)), 72, True, GOLD, id="x2Label",
               active=False),
-    ], rect=R((1, 1), pivot=(1, 1), pos=(-30, -70), size=(280, 110)), id="moneyContent", active=False),
+    ], rect=R((1, 1), pivot=(1, 1), pos=(-30, -70), size=(310, 110)), id="moneyContent", active=False),
     O("FlyFrom", rect=centre(0, 0, (10, 10)), id="flyFrom"),
     O("Flight", [{"type": "UIMoneyFlyAnimation", "fromPosition": [{"startPosition": ref("flyFrom"), "roundPosition": ref("flyFrom")}],
                   "toPosition": ref("moneyCoin"), "flyItem": "templates/ui_coin", "score": ref("flyScore")}],
