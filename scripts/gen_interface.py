@@ -471,9 +471,11 @@ gameover_panel = O("UIPanelGameover", [
             O("Coins", [img(DEEP, "pill"), {"type": "UIMoneyAnimator", "txtMoney": ref("gameoverCoinsText"),
                                            "imgBackground": ref("gameoverCoins"), "icon": ref("gameoverCoin")}], [
                 icon("Coin", "coin", R((0, 0.5), pivot=(0, 0.5), pos=(14, 0), size=(64, 64)), id="gameoverCoin"),
-                plain("Amount", "0", R((0, 0), (1, 1), size=(-100, 0), pos=(40, 0)), 52, True, WHITE, align=5,
-                      id="gameoverCoinsText"),
-            ], rect=R((1, 1), pivot=(1, 1), pos=(-30, -215), size=(300, 90)), id="gameoverCoins"),
+                # The amount is written out in full: room for nine digits, a longer one shrinks rather than
+                # running under the coin.
+                O("Amount", [txt("0", 52, True, WHITE, 5, autoSize=True, fontSizeMin=28, fontSizeMax=52, wordWrap=False)],
+                  rect=R((0, 0), (1, 1), size=(-110, 0), pos=(45, 0)), id="gameoverCoinsText"),
+            ], rect=R((1, 1), pivot=(1, 1), pos=(-30, -215), size=(400, 90)), id="gameoverCoins"),
             O("Timer", kids=[
                 O("Track", [img(WALL, "ring")]),
                 O("Fill", [img(GOLD, "ring", imageType=3, fillMethod=4, fillOrigin=2, fillAmount=0)], id="gameoverTimer"),
