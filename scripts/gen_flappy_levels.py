@@ -299,6 +299,7 @@ def loc(key, size=56, color=WHITE, bold=True, align=4):
 
 def pixelflappy_canvas():
     # The hearts, the counter and the bar sit below the interface's in-level bar and coin counter.
+    # The start caption sits below the third heart and the bar, above the fish.
     full = rect((0, 0), (1, 1))
     frame = [ui(n, r, [image(WALL)]) for n, r in (
         ("Top", rect((0, 1), (1, 1), (0.5, 1), size=(0, 28))), ("Bottom", rect((0, 0), (1, 0), (0.5, 0), size=(0, 28))),
@@ -340,7 +341,7 @@ def pixelflappy_canvas():
                        ui("Track", full, [image(WALL)]),
                        ui("Fill", full, [image(GO, imageType=3, fillMethod=0, fillAmount=0)], oid="pffill"),
                        ui("Flag", rect((1, 0.5), (1, 0.5), (0, 0.5), (16, 0), (200, 60)), loc("flappypix_finish", 40, WHITE, True, 3))]),
-                ui("TimeToFun", rect((0, 0.5), (1, 0.5), pos=(0, 360), size=(-120, 200)), loc("flappypix_start", 60, WHITE),
+                ui("TimeToFun", rect((0, 0.5), (1, 0.5), pos=(0, 220), size=(-120, 200)), loc("flappypix_start", 60, WHITE),
                    oid="pffun"),
                 ui("TapToFly", rect((0.5, 0.5), (0.5, 0.5), pos=(0, -420), size=(900, 130)), loc("flappypix_tap_to_fly", 80, HERO),
                    oid="pftap"),
