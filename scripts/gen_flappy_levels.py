@@ -496,9 +496,11 @@ def pixel_taps(count, first=2.0):
 
 def play_blocks():
     """The flappy chapter's blocks of tests/data/input/play_through.txt."""
-    out = ["# Pixel flappy: a steady rhythm of taps keeps the fish in the band every gap shares; eight pipes, then",
-           "# the finish line.", "+0 wait load flappypix"]
-    out += pixel_taps(20)
+    out = ["# Pixel flappy: one tap, then the fish falls until its hearts are gone and the run starts again in",
+           "# place (it waits for a tap); then a steady rhythm of taps keeps the fish in the band every gap",
+           "# shares; eight pipes, then the finish line.", "+0 wait load flappypix", "+2 tap btnTap",
+           "+0 wait object Fail 40"]
+    out += pixel_taps(20, first=1.5)
     out += ["", "# Endless pixel flappy: a few pipes, then the fish sinks into one; the revive offer has no ad to show",
             "# in this build, so its button leads to the leaderboard, and on.", "+0 wait load flappypix"]
     out += pixel_taps(5)

@@ -1,10 +1,12 @@
 // The executable as a player or a bot starts it: options, the boot scene, scripts and exit codes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/levels/ChapterListSettings.h"
 #include "platform/Preferences.h"
@@ -180,6 +182,31 @@ int LevelsNamed(const std::string& dataDir, const std::string& name) {
 
 std::string Tail(const std::string& text) { return text.substr(text.size() > 4000 ? text.size() - 4000 : 0); }
 
+/// One scene load of a run and the log lines up to the next load: an attempt at a level.
+struct Attempt {
+    std::string scene;
+    std::string lines;
+    bool lost = false;
+};
+
+std::vector<Attempt> Attempts(const std::string& log) {
+    const std::string load = "Load Scene: ";
+    std::vector<Attempt> out;
+    size_t at = 0;
+    while (at < log.size()) {
+        size_t end = log.find('\n', at);
+        if (end == std::string::npos) end = log.size();
+        std::string line = log.substr(at, end - at);
+        if (line.rfind(load, 0) == 0) out.push_back({line.substr(load.size()), "", false});
+        if (!out.empty()) {
+            out.back().lines += line + "\n";
+            out.back().lost = out.back().lost || line == "GAME MANAGER: Scene Complete! result: False";
+        }
+        at = end + 1;
+    }
+    return out;
+}
+
 TEST(TidepinExecutable, AScriptPlaysEveryShippedLevel) {
     tp::test::TempDir save;
     std::string args = "--headless --input ";
@@ -194,6 +221,50 @@ TEST(TidepinExecutable, AScriptPlaysEveryShippedLevel) {
     const int unwinnable = LevelsNamed(tp::test::GameDataDir(), "flappy") + LevelsNamed(tp::test::GameDataDir(), "flappypix_endless");
     EXPECT_EQ(tp::test::CountOf(r.output, "\nHey!\n"), levels - unwinnable);
     EXPECT_EQ(tp::test::CountOf(r.output, "Load Scene: level_buttons"), 0) << "the shipped game holds no test level";
+
+    // Every level that can be lost is lost once on the way, in chapter order, and its panel loads it again
+    // (pixel flappy plays a lost run again in its scene, below).
+    const std::vector<Attempt> attempts = Attempts(r.output);
+    std::vector<std::string> lost;
+    for (const Attempt& a : attempts)
+        if (a.lost) lost.push_back(a.scene);
+    const std::vector<std::string> expectedLost = {
+        "level_fluidtutor", "level_hogpipe", "level_hoglava", "level_choice", "level_quiz", "level_slidervalve",
+        "chatmaster", "level_stepfish", "level_dangerfugu", "level_piraniacross", "level_arbalet", "level_keyarc",
+        "level_librabubble", "level_mask", "level_maskold", "level_piraniawaterlava", "level_dangershark",
+        "level_boatcrash", "level_boatcrash2", "level_fieldcross", "level_sharkmeat", "level_sharkmeatold",
+        "level_smartpirania", "level_twopirania_key", "level_twopirania_nomask", "flappy"};
+    EXPECT_EQ(lost, expectedLost);
+    for (size_t i = 0; i + 1 < attempts.size(); ++i)
+        if (attempts[i].lost && attempts[i].scene != "flappy")
+            EXPECT_EQ(attempts[i + 1].scene, attempts[i].scene) << "a loss plays the level again";
+
+    // How the fish chapter and the gate valve are lost, from the lost attempt's own lines.
+    struct Loss {
+        const char* scene;
+        const char* says;
+        const char* never;  // a line that would mean another way of losing, or nullptr
+        const char* why;
+    } losses[] = {
+        {"level_fluidtutor", "Death!", nullptr, "lava on the fish"},
+        {"level_hogpipe", "Fail!", "Death: ", "the running pump sucks the hero in; no hog falls on it"},
+        {"level_hoglava", "Death: Lava_drop", nullptr, "the lava flows out of its tank onto the hero"},
+        {"level_slidervalve", "UIMANAGER: State Changed: GameOver", nullptr, "a final level ends on the game-over panel"},
+    };
+    for (const Loss& l : losses) {
+        SCOPED_TRACE(std::string(l.scene) + ": " + l.why);
+        auto it = std::find_if(attempts.begin(), attempts.end(), [&](const Attempt& a) { return a.lost && a.scene == l.scene; });
+        ASSERT_NE(it, attempts.end());
+        EXPECT_NE(it->lines.find(l.says), std::string::npos) << Tail(it->lines);
+        if (l.never) EXPECT_EQ(it->lines.find(l.never), std::string::npos) << Tail(it->lines);
+    }
+    // The first pixel flappy level loses its hearts once and is played again in its scene, to the finish.
+    auto pixel = std::find_if(attempts.begin(), attempts.end(), [](const Attempt& a) { return a.scene == "flappypix"; });
+    ASSERT_NE(pixel, attempts.end());
+    EXPECT_EQ(tp::test::CountOf(pixel->lines, "LEVEL PROCESSOR FLAPPY: On Death Fish!"), 1) << Tail(pixel->lines);
+    EXPECT_EQ(tp::test::CountOf(pixel->lines, "LEVEL PROCESSOR FLAPPY: Start Game!"), 2) << Tail(pixel->lines);
+    EXPECT_EQ(tp::test::CountOf(pixel->lines, "\nHey!\n"), 1) << Tail(pixel->lines);
+
     tp::Preferences::Close();  // nothing another test left in memory may leak into what is read
     ASSERT_TRUE(tp::Preferences::Open(save.Path()));
     EXPECT_EQ(tp::Preferences::GetInt("user_level"), levels - 1);  // the last level, played again

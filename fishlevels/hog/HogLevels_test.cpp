@@ -341,10 +341,12 @@ TEST_F(HogLavaTest, DeathClipsFollowWhatKilledTheHero) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
         World local;
+        LogCapture log;
         SetUp();
         Start();
         Hazard(c.tag, {-4, 0.1f});
         test::StepFrames(local, 3);
+        EXPECT_EQ(log.Count(std::string("Death: Hazard_") + c.tag), 1) << "the killer is named once";
         EXPECT_EQ(hero.fish->AnimationCurrent(), c.clip);
         EXPECT_EQ(processor->FailTag(), c.tag);
         EXPECT_TRUE(watch->progressFalse.empty());  // the fail waits for the clip's end

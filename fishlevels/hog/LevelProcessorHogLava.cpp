@@ -120,6 +120,8 @@ void LevelProcessorHogLava::OnHogDeath(Transform* killer) {
 }
 
 void LevelProcessorHogLava::OnHeroDeath(Transform* killer) {
+    // As the other fish levels name their killers: the log is the only record of what killed the hero.
+    Log::Info(std::string(kDeathLog) + (killer ? killer->GetGameObject()->Name() : std::string()));
     if (auto* d = m_fishHeroDeathDetector.Get()) d->OnDeathCollisionEvent.Remove(this, &LevelProcessorHogLava::OnHeroDeath);
     m_heroDeathHeard = false;
     FishHero* hero = m_fishHero.Get();
