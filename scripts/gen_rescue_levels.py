@@ -611,26 +611,30 @@ def girl(pos, nav):
 
 def level_piraniacross():
     row = -4.6
-    den_y = 4.3
+    den_y = 3.2
+    den_water = "#16304F"
     content = [
         background(),
+        # The piranha's den is darker water, shut by the pins at its two doors.
+        deco("DenWater", (0, den_y + 0.05), "Rect", (6.6, 1.6), den_water, -5),
         wall("Floor", (0, row - 0.85), (8.9, 0.3)),
         wall("CorridorTop", (-0.05, row + 1.1), (1.3, 0.3)),
         wall("CorridorTopRight", (3.85, row + 1.1), (1.1, 0.3)),
         wall("ChamberTop", (-3.55, row + 1.1), (0.9, 0.3)),
-        wall("WallLeft", (-4.45, 0), (0.3, 11.0)),
-        # The den on top and its two shafts down to the hero's corridor.
-        wall("DenTop", (0, den_y + 0.9), (6.8, 0.3)),
-        wall("DenFloorMiddle", (0, den_y - 0.85), (4.2, 0.3)),
+        wall("WallLeft", (-4.45, -0.5), (0.3, 9.0)),
+        # The den below the hint, its two doors down the shafts to the hero's corridor.
+        wall("DenTop", (0, den_y + 0.9), (7.2, 0.3)),
+        wall("DenFloorMiddle", (0, den_y - 0.85), (3.2, 0.3)),
         wall("DenLeft", (-3.45, den_y), (0.3, 2.0)),
         wall("DenRight", (3.45, den_y), (0.3, 2.0)),
-        wall("ShaftLeftOuter", (-3.45, 0.45), (0.3, 6.3)),
-        wall("ShaftLeftInner", (-1.75, 0.45), (0.3, 6.3)),
-        wall("ShaftRightInner", (1.75, 0.45), (0.3, 6.3)),
-        wall("ShaftRightOuter", (3.45, 0.45), (0.3, 6.3)),
-        gate(1, (-2.6, 2.2), 1.4),
-        gate(3, (-2.6, -0.6), 1.4),
-        gate(4, (2.6, 0.8), 1.4),
+        wall("ShaftLeftOuter", (-3.45, (den_y - 1.0 - 2.7) / 2), (0.3, den_y - 1.0 + 2.7)),
+        wall("ShaftLeftInner", (-1.75, (den_y - 0.7 - 2.7) / 2), (0.3, den_y - 0.7 + 2.7)),
+        wall("ShaftRightInner", (1.75, (den_y - 0.7 - 2.7) / 2), (0.3, den_y - 0.7 + 2.7)),
+        wall("ShaftRightOuter", (3.45, (den_y - 1.0 - 2.7) / 2), (0.3, den_y - 1.0 + 2.7)),
+        # 1 and 4 shut the den's doors; 3 locks the left door a second time, right under 1.
+        gate(1, (-2.6, den_y - 1.05), 1.4),
+        gate(3, (-2.6, den_y - 1.7), 1.4),
+        gate(4, (2.6, den_y - 1.05), 1.4),
         gate(2, (-1.3, row - 0.05), 1.5, vertical=True),
         path("heropath", "HeroPath", "FreePointPathNavigation", [(-3.4, row), (5.8, row)]),
         path("denpath", "DenPath", "FreePointPathNavigation", [(0.6, den_y)]),
