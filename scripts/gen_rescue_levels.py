@@ -179,7 +179,12 @@ def handler(valves):
             "components": [{"type": "UserFluidCollidersHandler", "valves": [{"ref": "h%d" % v} for v in valves]}]}
 
 
-def hint(text, pos=(0, 5.5), width=8.4):
+# The hint's height in a camera of size 8: its top edge stays a little below the in-level bar's ticket pill
+# and enlarged level marker, so nothing of the bar covers it; scene content stays below its bottom edge (4.6).
+HINT_Y = 5.0
+
+
+def hint(text, pos=(0, HINT_Y), width=8.4):
     """A one-line sign at the top saying what the level is about (the only label of a scene), below the in-level bar."""
     return deco("Hint", pos, "Rect", (width, 0.8), PANEL, 2, label=text, label_color=WHITE, label_size=0.34)
 
@@ -391,7 +396,8 @@ def pipe(index, pos):
 
 def level_ninepipes():
     columns = [-3.0, 0.0]
-    rows = [4.4, 1.9, -0.6]
+    # The top row's tubes and question bubbles end below the hint.
+    rows = [2.8, 0.3, -2.2]
     pipes, right = [], []
     n = 1
     for y in rows:
@@ -410,7 +416,7 @@ def level_ninepipes():
          {"id": "p2", "name": "IntroEnd", "position": [0, 0], "components": []},
          {"id": "hero", "name": "Hero", "position": [-9.0, -3.6], "components": [skel("fish_hero")],
           "children": [look("hero_look", name="HeroLook")]},
-         hint("Tap a pipe: the fish swims into it", (0, 5.5))]
+         hint("Tap a pipe: the fish swims into it")]
     pipe_refs = [{"ref": "pipe%d" % i} for i in order]
     hand = {"id": "hand", "name": "TutorialHand", "position": [0, 0], "components": [{"type": "TutorialHand", "skeletonHand": {"ref": "handskeleton"}}],
             "children": [{"id": "handskeleton", "name": "HandSkeleton", "active": False,
@@ -550,7 +556,7 @@ def level_dangershark():
          "components": [{"type": "Camera", "orthographicSize": 8, "backgroundColor": "#14233A"}]},
         deco("CutBackground", (0, cut_y), "Rect", (9.2, 16.4), BACKGROUND, -10),
         deco("CutSand", (0, cut_y - 3.2), "Rect", (9.2, 1.0), "#8A7A55", -6),
-        hint("A shark! The fish hide in a room of lava...", (0, cut_y + 5.5))]}
+        hint("A shark! The fish hide in a room of lava...", (0, cut_y + HINT_Y))]}
     cut = {"id": "cutscene", "name": "CutScene", "position": [0, 0], "active": False, "components": [skel("danger_cutscene")],
            "children": [follower("CutHero", "hero", (-0.6, cut_y - 1.4), "hero_look"),
                         follower("CutGirl", "girl", (-1.8, cut_y - 2.2), "girl_look"), shark]}
