@@ -627,7 +627,7 @@ def level_piraniacross():
         wall("CorridorTop", (-0.05, row + 1.1), (1.3, 0.3)),
         wall("CorridorTopRight", (3.85, row + 1.1), (1.1, 0.3)),
         wall("ChamberTop", (-3.55, row + 1.1), (0.9, 0.3)),
-        wall("WallLeft", (-4.45, -0.5), (0.3, 9.0)),
+        wall("WallLeft", (-4.45, -0.7), (0.3, 9.6)),
         # The den below the hint, its two doors down the shafts to the hero's corridor.
         wall("DenTop", (0, den_y + 0.9), (7.2, 0.3)),
         wall("DenFloorMiddle", (0, den_y - 0.85), (3.2, 0.3)),
