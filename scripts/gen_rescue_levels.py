@@ -611,8 +611,8 @@ def hero(pos, nav, extra=(), name="FishHero", aid="hero"):
     return actor(aid, name, "hero", pos, "FishHero", nav, "hero_look", "fish_hero", extra=extra)
 
 
-def girl(pos, nav):
-    return actor("girl", "FishGirl", "Untagged", pos, "FishGirl", nav, "girl_look", "fish_girl")
+def girl(pos, nav, flip=False):
+    return actor("girl", "FishGirl", "Untagged", pos, "FishGirl", nav, "girl_look", "fish_girl", flip=flip)
 
 
 def level_piraniacross():
@@ -933,7 +933,9 @@ def level_maskold():
 
 def level_piraniawaterlava():
     row, floor_top = -5.0, -5.6
-    px = 2.8
+    px = 1.4
+    # The girl waits past the piranha's pit; the hero's way out ends beside her.
+    girl_x = 3.6
     content = [
         background(),
         wall("FloorLeft", ((-4.6 + px - 1.2) / 2, floor_top - 0.15), (px - 1.2 + 4.6, 0.3)),
@@ -942,15 +944,15 @@ def level_piraniawaterlava():
         wall("PitRight", (px + 1.35, floor_top - 0.85), (0.3, 2.3)),
         wall("PitBottom", (px, floor_top - 2.15), (3.0, 0.3)),
         wall("WallLeft", (-4.45, -2.0), (0.3, 7.5)),
-        wall("Ceiling", (-1.6, -2.8), (6.0, 0.3)),
+        wall("Ceiling", ((-4.6 + px - 1.1) / 2, -2.8), (px - 1.1 + 4.6, 0.3)),
         gate(2, (-1.4, row + 0.45), 2.3, vertical=True),
     ] + tank("LavaTank", px - 0.8, px + 0.8, -2.0, 0.4, gate(1, (px, -2.15), 1.9)) + [
         fluid("lava", "Lava", (px, -1.0), "lavadrop", "piraniawaterlava_lava", (px - 0.6, px + 0.6, -1.75, -0.4)),
-        path("heropath", "HeroPath", "ExitPathNavigation", [(-3.5, row), (5.8, row)]),
-        path("girlpath", "GirlPath", "ExitPathNavigation", [(-3.5, row + 1.2)]),
+        path("heropath", "HeroPath", "ExitPathNavigation", [(-3.5, row), (girl_x - 1.2, row)]),
+        path("girlpath", "GirlPath", "ExitPathNavigation", [(girl_x, row)]),
         path("piraniapath", "PiraniaPath", "FreePointPathNavigation", [(px, row), (-2.4, row)]),
         hero((-3.5, row), "heropath"),
-        girl((-3.5, row + 1.2), "girlpath"),
+        girl((girl_x, row), "girlpath", flip=True),
         piranha("piranha", (px, row), "piraniapath"),
         baloon((-2.3, row + 1.9)),
         hint("Gate 2 lets the fish out, and the piranha in..."),
