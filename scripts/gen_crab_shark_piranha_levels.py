@@ -538,9 +538,13 @@ def level_boatcrash2():
     slider = {"id": "slider", "name": "CrateSlider", "position": [0, 0],
               "components": [{"type": "UserMovableValve", "startPoint": {"ref": "cratestart"}, "endPoint": {"ref": "crateend"},
                               "slider": {"ref": "crate"}}],
-              "children": [obj("CrateTrack", (1.4, track_y), [sprite("Rect", (3.3, 0.1), "#FFFFFF38", 7)]),
+              # The track runs the crate's whole travel with a stop at each end, so some of it and both stops
+              # show beside the crate wherever it is.
+              "children": [obj("CrateTrack", (1.4, track_y), [sprite("Rect", (5.8, 0.1), "#FFFFFF38", 7)]),
+                           obj("CrateTrackStopLeft", (-1.5, track_y), [sprite("Circle", (0.22, 0.22), "#FFFFFF60", 7)]),
+                           obj("CrateTrackStopRight", (4.3, track_y), [sprite("Circle", (0.22, 0.22), "#FFFFFF60", 7)]),
                            point("cratestart", "CrateStart", (3.05, track_y)),
-                           obj("CrateEnd", (-0.25, track_y), [sprite("Circle", (0.22, 0.22), "#FFFFFF60", 7)], id="crateend"),
+                           point("crateend", "CrateEnd", (-0.25, track_y)),
                            crate]}
     content = [
         background(),

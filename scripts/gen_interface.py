@@ -251,14 +251,19 @@ level_panel = O("UIPanelLevel", [{"type": "UIPanelLevel", "container": ref("leve
     id="levelPanel")
 
 
+# One marker per level of the longest chapter (the crab, shark and piranha chapter has nine); they fit
+# between the home button and the coin counter, the current one enlarged too.
+STRIP_BARS = 9
+
+
 def strip_bar(i):
-    x = 40 + i * 92
+    x = 30 + i * 62
     bid = "bar%d" % i
     return O("Bar%d" % i, [img(LOCKED, "btn_square"), {"type": "UILevelProgressBar", "imgColor": ref(bid),
                                                          "imgGlow": ref(bid + "Glow"), "txtLevel": ref(bid + "Num")}], [
-        icon("Glow", "circle", centre(0, 0, (110, 110)), id=bid + "Glow", active=False),
-        plain("Num", "", FULL, 40, True, DARK, id=bid + "Num"),
-    ], rect=R((0, 1), pivot=(0.5, 1), pos=(x, -100), size=(80, 80)), id=bid)
+        icon("Glow", "circle", centre(0, 0, (78, 78)), id=bid + "Glow", active=False),
+        plain("Num", "", FULL, 32, True, DARK, id=bid + "Num"),
+    ], rect=R((0, 1), pivot=(0.5, 1), pos=(x, -100), size=(56, 56)), id=bid)
 
 
 def hint_button():
@@ -304,12 +309,12 @@ progress_panel = O("UIPanelLevelProgress", [
                comps=[{"type": "UIButtonHome"}, on_click("home", "OnClickHandler")],
                kids=[icon("Icon", "house", centre(0, 0, (96, 96)))], active=False, button_type="UIButton"),
         O("Strip", [{"type": "CanvasGroup", "alpha": 0},
-                    {"type": "UILevelProgressOld", "txtChapter": ref("chapterText"), "bars": [ref("bar%d" % i) for i in range(6)],
+                    {"type": "UILevelProgressOld", "txtChapter": ref("chapterText"), "bars": [ref("bar%d" % i) for i in range(STRIP_BARS)],
                      "m_HighColor": GO, "m_WrongColor": DANGER, "m_LowColor": LOCKED, "m_MediumColor": GOLD,
                      "m_CurrentColor": CURRENT}],
           [plain("Chapter", "", R((0, 1), pivot=(0, 1), pos=(0, 0), size=(600, 70)), 48, True, align=3, id="chapterText")]
-          + [strip_bar(i) for i in range(6)],
-          rect=R((0, 1), pivot=(0, 1), pos=(190, -40), size=(550, 200)), id="strip"),
+          + [strip_bar(i) for i in range(STRIP_BARS)],
+          rect=R((0, 1), pivot=(0, 1), pos=(190, -40), size=(560, 200)), id="strip"),
         O("AdBreak", [img(DANGER, "pill")], [plain("Label", "", FULL, 48, True)], rect=top(270, (420, 100)),
           id="adBreak", active=False),
         bubble_area(),

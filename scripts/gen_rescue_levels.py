@@ -179,7 +179,12 @@ def handler(valves):
             "components": [{"type": "UserFluidCollidersHandler", "valves": [{"ref": "h%d" % v} for v in valves]}]}
 
 
-def hint(text, pos=(0, 5.5), width=8.4):
+# The hint's height in a camera of size 8: its top edge stays a little below the in-level bar's ticket pill
+# and enlarged level marker, so nothing of the bar covers it; scene content stays below its bottom edge (4.6).
+HINT_Y = 5.0
+
+
+def hint(text, pos=(0, HINT_Y), width=8.4):
     """A one-line sign at the top saying what the level is about (the only label of a scene), below the in-level bar."""
     return deco("Hint", pos, "Rect", (width, 0.8), PANEL, 2, label=text, label_color=WHITE, label_size=0.34)
 
@@ -391,7 +396,8 @@ def pipe(index, pos):
 
 def level_ninepipes():
     columns = [-3.0, 0.0]
-    rows = [4.4, 1.9, -0.6]
+    # The top row's tubes and question bubbles end below the hint.
+    rows = [2.8, 0.3, -2.2]
     pipes, right = [], []
     n = 1
     for y in rows:
@@ -410,7 +416,7 @@ def level_ninepipes():
          {"id": "p2", "name": "IntroEnd", "position": [0, 0], "components": []},
          {"id": "hero", "name": "Hero", "position": [-9.0, -3.6], "components": [skel("fish_hero")],
           "children": [look("hero_look", name="HeroLook")]},
-         hint("Tap a pipe: the fish swims into it", (0, 5.5))]
+         hint("Tap a pipe: the fish swims into it")]
     pipe_refs = [{"ref": "pipe%d" % i} for i in order]
     hand = {"id": "hand", "name": "TutorialHand", "position": [0, 0], "components": [{"type": "TutorialHand", "skeletonHand": {"ref": "handskeleton"}}],
             "children": [{"id": "handskeleton", "name": "HandSkeleton", "active": False,
@@ -550,7 +556,7 @@ def level_dangershark():
          "components": [{"type": "Camera", "orthographicSize": 8, "backgroundColor": "#14233A"}]},
         deco("CutBackground", (0, cut_y), "Rect", (9.2, 16.4), BACKGROUND, -10),
         deco("CutSand", (0, cut_y - 3.2), "Rect", (9.2, 1.0), "#8A7A55", -6),
-        hint("A shark! The fish hide in a room of lava...", (0, cut_y + 5.5))]}
+        hint("A shark! The fish hide in a room of lava...", (0, cut_y + HINT_Y))]}
     cut = {"id": "cutscene", "name": "CutScene", "position": [0, 0], "active": False, "components": [skel("danger_cutscene")],
            "children": [follower("CutHero", "hero", (-0.6, cut_y - 1.4), "hero_look"),
                         follower("CutGirl", "girl", (-1.8, cut_y - 2.2), "girl_look"), shark]}
@@ -605,32 +611,36 @@ def hero(pos, nav, extra=(), name="FishHero", aid="hero"):
     return actor(aid, name, "hero", pos, "FishHero", nav, "hero_look", "fish_hero", extra=extra)
 
 
-def girl(pos, nav):
-    return actor("girl", "FishGirl", "Untagged", pos, "FishGirl", nav, "girl_look", "fish_girl")
+def girl(pos, nav, flip=False):
+    return actor("girl", "FishGirl", "Untagged", pos, "FishGirl", nav, "girl_look", "fish_girl", flip=flip)
 
 
 def level_piraniacross():
     row = -4.6
-    den_y = 4.3
+    den_y = 3.2
+    den_water = "#16304F"
     content = [
         background(),
+        # The piranha's den is darker water, shut by the pins at its two doors.
+        deco("DenWater", (0, den_y + 0.05), "Rect", (6.6, 1.6), den_water, -5),
         wall("Floor", (0, row - 0.85), (8.9, 0.3)),
         wall("CorridorTop", (-0.05, row + 1.1), (1.3, 0.3)),
         wall("CorridorTopRight", (3.85, row + 1.1), (1.1, 0.3)),
         wall("ChamberTop", (-3.55, row + 1.1), (0.9, 0.3)),
-        wall("WallLeft", (-4.45, 0), (0.3, 11.0)),
-        # The den on top and its two shafts down to the hero's corridor.
-        wall("DenTop", (0, den_y + 0.9), (6.8, 0.3)),
-        wall("DenFloorMiddle", (0, den_y - 0.85), (4.2, 0.3)),
+        wall("WallLeft", (-4.45, -0.7), (0.3, 9.6)),
+        # The den below the hint, its two doors down the shafts to the hero's corridor.
+        wall("DenTop", (0, den_y + 0.9), (7.2, 0.3)),
+        wall("DenFloorMiddle", (0, den_y - 0.85), (3.2, 0.3)),
         wall("DenLeft", (-3.45, den_y), (0.3, 2.0)),
         wall("DenRight", (3.45, den_y), (0.3, 2.0)),
-        wall("ShaftLeftOuter", (-3.45, 0.45), (0.3, 6.3)),
-        wall("ShaftLeftInner", (-1.75, 0.45), (0.3, 6.3)),
-        wall("ShaftRightInner", (1.75, 0.45), (0.3, 6.3)),
-        wall("ShaftRightOuter", (3.45, 0.45), (0.3, 6.3)),
-        gate(1, (-2.6, 2.2), 1.4),
-        gate(3, (-2.6, -0.6), 1.4),
-        gate(4, (2.6, 0.8), 1.4),
+        wall("ShaftLeftOuter", (-3.45, (den_y - 1.0 - 2.7) / 2), (0.3, den_y - 1.0 + 2.7)),
+        wall("ShaftLeftInner", (-1.75, (den_y - 0.7 - 2.7) / 2), (0.3, den_y - 0.7 + 2.7)),
+        wall("ShaftRightInner", (1.75, (den_y - 0.7 - 2.7) / 2), (0.3, den_y - 0.7 + 2.7)),
+        wall("ShaftRightOuter", (3.45, (den_y - 1.0 - 2.7) / 2), (0.3, den_y - 1.0 + 2.7)),
+        # 1 and 4 shut the den's doors; 3 locks the left door a second time, right under 1.
+        gate(1, (-2.6, den_y - 1.05), 1.4),
+        gate(3, (-2.6, den_y - 1.7), 1.4),
+        gate(4, (2.6, den_y - 1.05), 1.4),
         gate(2, (-1.3, row - 0.05), 1.5, vertical=True),
         path("heropath", "HeroPath", "FreePointPathNavigation", [(-3.4, row), (5.8, row)]),
         path("denpath", "DenPath", "FreePointPathNavigation", [(0.6, den_y)]),
@@ -923,7 +933,9 @@ def level_maskold():
 
 def level_piraniawaterlava():
     row, floor_top = -5.0, -5.6
-    px = 2.8
+    px = 1.4
+    # The girl waits past the piranha's pit; the hero's way out ends beside her.
+    girl_x = 3.6
     content = [
         background(),
         wall("FloorLeft", ((-4.6 + px - 1.2) / 2, floor_top - 0.15), (px - 1.2 + 4.6, 0.3)),
@@ -932,15 +944,15 @@ def level_piraniawaterlava():
         wall("PitRight", (px + 1.35, floor_top - 0.85), (0.3, 2.3)),
         wall("PitBottom", (px, floor_top - 2.15), (3.0, 0.3)),
         wall("WallLeft", (-4.45, -2.0), (0.3, 7.5)),
-        wall("Ceiling", (-1.6, -2.8), (6.0, 0.3)),
+        wall("Ceiling", ((-4.6 + px - 1.1) / 2, -2.8), (px - 1.1 + 4.6, 0.3)),
         gate(2, (-1.4, row + 0.45), 2.3, vertical=True),
     ] + tank("LavaTank", px - 0.8, px + 0.8, -2.0, 0.4, gate(1, (px, -2.15), 1.9)) + [
         fluid("lava", "Lava", (px, -1.0), "lavadrop", "piraniawaterlava_lava", (px - 0.6, px + 0.6, -1.75, -0.4)),
-        path("heropath", "HeroPath", "ExitPathNavigation", [(-3.5, row), (5.8, row)]),
-        path("girlpath", "GirlPath", "ExitPathNavigation", [(-3.5, row + 1.2)]),
+        path("heropath", "HeroPath", "ExitPathNavigation", [(-3.5, row), (girl_x - 1.2, row)]),
+        path("girlpath", "GirlPath", "ExitPathNavigation", [(girl_x, row)]),
         path("piraniapath", "PiraniaPath", "FreePointPathNavigation", [(px, row), (-2.4, row)]),
         hero((-3.5, row), "heropath"),
-        girl((-3.5, row + 1.2), "girlpath"),
+        girl((girl_x, row), "girlpath", flip=True),
         piranha("piranha", (px, row), "piraniapath"),
         baloon((-2.3, row + 1.9)),
         hint("Gate 2 lets the fish out, and the piranha in..."),
