@@ -196,6 +196,10 @@ def zone(i, mult, colour):
              rect=centre(x, 0, (120, 90)))
 
 
+# The arrow runs along a straight path just under the row of zones and points up at the zone it
+# stands on; the path's ends meet the row's ends, so the zone under the arrow is the one the code reads.
+THERMO_ARROW_Y = -92
+
 thermo = O("Thermometer", [{"type": "UITermometer", "arrowPath": ref("thermoPath"), "arrow": ref("thermoArrow"),
                             "stateActive": ref("thermoOn"), "stateInActive": ref("thermoOff"), "button": ref("thermoTap")}], [
     O("Tap", [img("#00000000", ray=True), {"type": "Button"}], id="thermoTap"),
@@ -203,9 +207,10 @@ thermo = O("Thermometer", [{"type": "UITermometer", "arrowPath": ref("thermoPath
         [(2, "#7FDBFF"), (3, GO), (5, GOLD), (3, GO), (2, "#7FDBFF")])], id="thermoOn"),
     O("Inactive", [img("#00000000")], [zone(i, m, LOCKED) for i, m in enumerate([2, 3, 5, 3, 2])], id="thermoOff",
       active=False),
-    O("Path", [{"type": "BezierSpline", "points": [[-320, 60], [-160, 85], [0, 95], [160, 85], [320, 60]]}],
+    O("Path", [{"type": "BezierSpline", "points": [[-320, THERMO_ARROW_Y], [-160, THERMO_ARROW_Y], [0, THERMO_ARROW_Y],
+                                                   [160, THERMO_ARROW_Y], [320, THERMO_ARROW_Y]]}],
       rect=centre(0, 0, (10, 10)), id="thermoPath"),
-    icon("Arrow", "arrow", centre(0, 80, (48, 72)), DANGER, id="thermoArrow"),
+    icon("Arrow", "arrow", centre(0, THERMO_ARROW_Y, (56, 84)), WHITE, id="thermoArrow"),
 ], rect=centre(0, 0, (680, 260)), id="thermo")
 
 LB = "Container/Card/"
@@ -326,10 +331,11 @@ boost_thermo = O("Thermometer", [{"type": "UITermometer", "arrowPath": ref("bthe
         [(2, "#7FDBFF"), (3, GO), (5, GOLD), (3, GO), (2, "#7FDBFF")])], id="bthermoOn"),
     O("Inactive", [img("#00000000")], [zone(i, m, LOCKED) for i, m in enumerate([2, 3, 5, 3, 2])], id="bthermoOff",
       active=False),
-    O("Path", [{"type": "BezierSpline", "points": [[-320, 60], [-160, 85], [0, 95], [160, 85], [320, 60]]}],
+    O("Path", [{"type": "BezierSpline", "points": [[-320, THERMO_ARROW_Y], [-160, THERMO_ARROW_Y], [0, THERMO_ARROW_Y],
+                                                   [160, THERMO_ARROW_Y], [320, THERMO_ARROW_Y]]}],
       rect=centre(0, 0, (10, 10)), id="bthermoPath"),
-    icon("Arrow", "arrow", centre(0, 80, (48, 72)), DANGER, id="bthermoArrow"),
-], rect=top(1040, (680, 260)), id="bthermo", active=False)
+    icon("Arrow", "arrow", centre(0, THERMO_ARROW_Y, (56, 84)), WHITE, id="bthermoArrow"),
+], rect=top(1030, (680, 260)), id="bthermo", active=False)
 
 boost_leaderboard = O("UIPanelLeaderboard_[BOOST]", [
     {"type": "UIPanelLeaderboardOld", "container": ref("blbContent"), "table": ref("blbTable"),
