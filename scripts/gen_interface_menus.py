@@ -213,6 +213,10 @@ thermo = O("Thermometer", [{"type": "UITermometer", "arrowPath": ref("thermoPath
     icon("Arrow", "arrow", centre(0, THERMO_ARROW_Y, (56, 84)), WHITE, id="thermoArrow"),
 ], rect=centre(0, 0, (680, 260)), id="thermo")
 
+# The title stays centred on the 940-wide card and clear of the home button in its top left corner
+# (24 in, 130 wide) on both sides; a longer translation shrinks to this width.
+LB_TITLE_WIDTH = 940 - 2 * (24 + 130 + 16)
+
 LB = "Container/Card/"
 leaderboard = O("UIPanelLeaderboard", [
     {"type": "UIPanelLeaderboardNew", "container": ref("lbContent"), "table": ref("lbTable"),
@@ -225,7 +229,7 @@ leaderboard = O("UIPanelLeaderboard", [
     O("Container", [{"type": "UINotchPanel"}], [
         backdrop(),
         O("Card", [img(PANEL, ray=True)], [
-            label("Title", "lb_title", top(30, (700, 120)), 84, True),
+            label("Title", "lb_title", top(30, (LB_TITLE_WIDTH, 120)), 84, True),
             button("btnLeaderHome", R((0, 1), pivot=(0, 1), pos=(24, -24), size=(130, 130)), None, SECOND, "btn_square",
                    id="lbHome", kids=[icon("Icon", "house", centre(0, 0, (86, 86)))]),
             O("ScoreFrom", rect=top(170, (10, 10)), id="lbScoreFrom"),
@@ -349,7 +353,8 @@ boost_leaderboard = O("UIPanelLeaderboard_[BOOST]", [
         O("Field", [img("#00000000", ray=True), {"type": "Button"}], id="blbField"),
         boost_debug,
         O("Card", [img(PANEL)], [
-            plain("Title", "", top(30, (700, 120)), 84, True, id="blbTitle"),
+            O("Title", [txt("", 84, True, WHITE, 4, autoSize=True, fontSizeMin=46, fontSizeMax=84, wordWrap=False)],
+              rect=top(30, (LB_TITLE_WIDTH, 120)), id="blbTitle"),
             button("btnBoostHome", R((0, 1), pivot=(0, 1), pos=(24, -24), size=(130, 130)), None, SECOND, "btn_square",
                    id="blbHome", kids=[icon("Icon", "house", centre(0, 0, (86, 86)))], active=False),
             amount("Money", "blbMoney", 170),
