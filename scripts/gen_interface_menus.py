@@ -175,18 +175,22 @@ level_list = O("UIPanelLevelList", [{"type": "UIPanelLevelList", "btnBack": ref(
 
 # --- Leaderboard -------------------------------------------------------------------------------------
 
+# While the player's row floats over the table during a roll it is drawn 1.25 times its size: at this
+# width it still fits inside the 940-wide leaderboard card with a margin on each side.
+LB_ROW_WIDTH = 720
+
 write("templates/ui_leader_row.json", O("LeaderRow", [
     img(SECOND, "pill"),
     {"type": "LeaderBoardUser", "m_positionText": ref("rowPos"), "m_nameText": ref("rowName"),
      "m_scoreText": ref("rowScore"), "m_user": ref("rowMe"), "FlyTarget": ref("rowFly")}], [
     O("Me", [img(GOLD + "55", "pill")], id="rowMe"),
     O("Position", [txt("#1", 40, True, GOLD, 3, autoSize=True, fontSizeMin=24, fontSizeMax=40, wordWrap=False)],
-      rect=R((0, 0), (0, 1), (0, 0.5), pos=(24, 0), size=(200, 0)), id="rowPos"),
+      rect=R((0, 0), (0, 1), (0, 0.5), pos=(24, 0), size=(180, 0)), id="rowPos"),
     O("Name", [txt("", 40, False, WHITE, 3, richText=True, wordWrap=False)],
-      rect=R((0, 0), (1, 1), (0, 0.5), pos=(240, 0), size=(-480, 0)), id="rowName"),
+      rect=R((0, 0), (1, 1), (0, 0.5), pos=(214, 0), size=(-414, 0)), id="rowName"),
     plain("Score", "", R((1, 0), (1, 1), (1, 0.5), pos=(-40, 0), size=(220, 0)), 40, True, GOLD, id="rowScore", align=5),
     O("Fly", rect=R((1, 0.5), pivot=(1, 0.5), pos=(-14, 0), size=(48, 48)), id="rowFly"),
-], rect=R((0, 1), pivot=(0.5, 1), size=(860, 85))),
+], rect=R((0, 1), pivot=(0.5, 1), size=(LB_ROW_WIDTH, 85))),
     "One row of the leaderboard: position, flag and name; the player's row also shows the score and a highlight.")
 
 
@@ -254,8 +258,8 @@ leaderboard = O("UIPanelLeaderboard", [
                 O("Viewport", [{"type": "RectMask2D"}, img(DEEP)], [
                     O("Table", [{"type": "VerticalLayoutGroup", "spacing": 10, "childControlHeight": False,
                                  "childControlWidth": True, "childForceExpandWidth": True}],
-                      rect=R((0.5, 0), pivot=(0.5, 1), pos=(0, 620), size=(860, 20000)), id="lbTable"),
-                ], rect=top(330, (880, 680))),
+                      rect=R((0.5, 0), pivot=(0.5, 1), pos=(0, 620), size=(LB_ROW_WIDTH, 20000)), id="lbTable"),
+                ], rect=top(330, (LB_ROW_WIDTH + 20, 680))),
                 plain("LeaderMoney", "0", top(0, (10, 10)), 10, id="lbLeaderMoney", active=False),
             ], rect=FULL, id="lbLeader", active=False),
             icon("Chest", "chest", top(1060, (200, 160)), id="lbChest", active=False),
@@ -280,8 +284,8 @@ def leader_table(prefix, y):
     return O("Viewport", [{"type": "RectMask2D"}, img(DEEP)], [
         O("Table", [{"type": "VerticalLayoutGroup", "spacing": 10, "childControlHeight": False, "childControlWidth": True,
                      "childForceExpandWidth": True}],
-          rect=R((0.5, 0), pivot=(0.5, 1), pos=(0, 620), size=(860, 20000)), id=prefix + "Table"),
-    ], rect=top(y, (880, 680)))
+          rect=R((0.5, 0), pivot=(0.5, 1), pos=(0, 620), size=(LB_ROW_WIDTH, 20000)), id=prefix + "Table"),
+    ], rect=top(y, (LB_ROW_WIDTH + 20, 680)))
 
 
 def amount(name, aid, y, active=True):
