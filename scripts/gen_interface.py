@@ -327,10 +327,14 @@ money_counter = O("UIPanelMoneyCounter", [
             O("Amount", [txt("0", 64, True, GOLD, 5, autoSize=True, fontSizeMin=30, fontSizeMax=64, wordWrap=False)],
               rect=R((0, 0), (1, 1), size=(-124, 0), pos=(44, 0)), id="moneyText"),
         ], id="moneyDisplay"),
+        # The badge sits left of the tickets pill (200 wide, 16 below this pill), clear of both counters'
+        # numbers and of the chapter markers at the left.
         O("X2Sign", [img(GO, "pill")], [plain("Label", "x2", FULL, 44, True, DARK)],
-          rect=R((1, 0), pivot=(1, 1), pos=(0, -12), size=(120, 64)), id="x2Sign", active=False),
-        plain("X2Label", "x2", R((0.5, 0), pivot=(0.5, 1), pos=(0, -20), size=(200, 90)), 72, True, GOLD, id="x2Label",
-              active=False),
+          rect=R((1, 0), pivot=(1, 0.5), pos=(-212, -61), size=(90, 60)), id="x2Sign", active=False),
+        # The flying "x2" starts at its holder's centre and grows to twice its size there: the holder is
+        # under the tickets pill so the grown label covers neither counter and stays on screen.
+        O("X2Fly", [], [plain("X2Label", "x2", centre(0, 0, (200, 90)), 72, True, GOLD, id="x2Label", active=False)],
+          rect=R((0.5, 0), pivot=(0.5, 0.5), pos=(0, -220), size=(10, 10))),
     ], rect=R((1, 1), pivot=(1, 1), pos=(-30, -70), size=(280, 110)), id="moneyContent", active=False),
     O("FlyFrom", rect=centre(0, 0, (10, 10)), id="flyFrom"),
     O("Flight", [{"type": "UIMoneyFlyAnimation", "fromPosition": [{"startPosition": ref("flyFrom"), "roundPosition": ref("flyFrom")}],
