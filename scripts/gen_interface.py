@@ -620,8 +620,10 @@ ui_root = {
                          "enabled": False}]},
         O("Canvas", [{"type": "Canvas", "renderMode": 1, "worldCamera": ref("uiCamera"), "sortingOrder": 10},
                      {"type": "CanvasScaler", "matchWidthOrHeight": 1}, {"type": "UICanvasSafeArea"}], [
-            level_panel, progress_panel, money_counter, fail_panel, complete_panel, gameover_panel,
-            main_menu, level_list, tickets, wait_bonus,
+            # The tickets counter belongs to the in-level bar: it is drawn under the fail panel's darkening
+            # like the money counter beside it.
+            level_panel, progress_panel, money_counter, tickets, fail_panel, complete_panel, gameover_panel,
+            main_menu, level_list, wait_bonus,
         ] + dialogs + [
             no_ads, leaderboard, boost_leaderboard, flappy, wait_panel, load_panel,
             simple_panel("UILoadingProgress", [label("Loading", "loading", bottom(200, (900, 90)), 56)]),
