@@ -334,10 +334,14 @@ money_counter = O("UIPanelMoneyCounter", [
             O("Amount", [txt("0", 64, True, GOLD, 4, autoSize=True, fontSizeMin=30, fontSizeMax=64, wordWrap=False)],
               rect=R((0, 0), (0, 1), pos=(219, 0), size=(138, 0)), id="moneyText"),
         ], id="moneyDisplay"),
+        # The badge sits left of the tickets pill (200 wide, 16 below this pill), clear of both counters'
+        # numbers and of the chapter markers at the left.
         O("X2Sign", [img(GO, "pill")], [plain("Label", "x2", FULL, 44, True, DARK)],
-          rect=R((1, 0), pivot=(1, 1), pos=(0, -12), size=(120, 64)), id="x2Sign", active=False),
-        plain("X2Label", "x2", R((0.5, 0), pivot=(0.5, 1), pos=(0, -20), size=(200, 90)), 72, True, GOLD, id="x2Label",
-              active=False),
+          rect=R((1, 0), pivot=(1, 0.5), pos=(-212, -61), size=(90, 60)), id="x2Sign", active=False),
+        # The flying "x2" starts at its holder's centre and grows to twice its size there: the holder is
+        # under the tickets pill so the grown label covers neither counter and stays on screen.
+        O("X2Fly", [], [plain("X2Label", "x2", centre(0, 0, (200, 90)), 72, True, GOLD, id="x2Label", active=False)],
+          rect=R((0.5, 0), pivot=(0.5, 0.5), pos=(0, -220), size=(10, 10))),
     ], rect=R((1, 1), pivot=(1, 1), pos=(-30, -70), size=(310, 110)), id="moneyContent", active=False),
     O("FlyFrom", rect=centre(0, 0, (10, 10)), id="flyFrom"),
     O("Flight", [{"type": "UIMoneyFlyAnimation", "fromPosition": [{"startPosition": ref("flyFrom"), "roundPosition": ref("flyFrom")}],
@@ -625,8 +629,10 @@ ui_root = {
                          "enabled": False}]},
         O("Canvas", [{"type": "Canvas", "renderMode": 1, "worldCamera": ref("uiCamera"), "sortingOrder": 10},
                      {"type": "CanvasScaler", "matchWidthOrHeight": 1}, {"type": "UICanvasSafeArea"}], [
-            level_panel, progress_panel, money_counter, fail_panel, complete_panel, gameover_panel,
-            main_menu, level_list, tickets, wait_bonus,
+            # The tickets counter belongs to the in-level bar: it is drawn under the fail panel's darkening
+            # like the money counter beside it.
+            level_panel, progress_panel, money_counter, tickets, fail_panel, complete_panel, gameover_panel,
+            main_menu, level_list, wait_bonus,
         ] + dialogs + [
             no_ads, leaderboard, boost_leaderboard, flappy, wait_panel, load_panel,
             simple_panel("UILoadingProgress", [label("Loading", "loading", bottom(200, (900, 90)), 56)]),

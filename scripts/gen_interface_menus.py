@@ -175,18 +175,22 @@ level_list = O("UIPanelLevelList", [{"type": "UIPanelLevelList", "btnBack": ref(
 
 # --- Leaderboard -------------------------------------------------------------------------------------
 
+# While the player's row floats over the table during a roll it is drawn 1.25 times its size: at this
+# width it still fits inside the 940-wide leaderboard card with a margin on each side.
+LB_ROW_WIDTH = 720
+
 write("templates/ui_leader_row.json", O("LeaderRow", [
     img(SECOND, "pill"),
     {"type": "LeaderBoardUser", "m_positionText": ref("rowPos"), "m_nameText": ref("rowName"),
      "m_scoreText": ref("rowScore"), "m_user": ref("rowMe"), "FlyTarget": ref("rowFly")}], [
     O("Me", [img(GOLD + "55", "pill")], id="rowMe"),
     O("Position", [txt("#1", 40, True, GOLD, 3, autoSize=True, fontSizeMin=24, fontSizeMax=40, wordWrap=False)],
-      rect=R((0, 0), (0, 1), (0, 0.5), pos=(24, 0), size=(200, 0)), id="rowPos"),
+      rect=R((0, 0), (0, 1), (0, 0.5), pos=(24, 0), size=(180, 0)), id="rowPos"),
     O("Name", [txt("", 40, False, WHITE, 3, richText=True, wordWrap=False)],
-      rect=R((0, 0), (1, 1), (0, 0.5), pos=(240, 0), size=(-480, 0)), id="rowName"),
+      rect=R((0, 0), (1, 1), (0, 0.5), pos=(214, 0), size=(-414, 0)), id="rowName"),
     plain("Score", "", R((1, 0), (1, 1), (1, 0.5), pos=(-40, 0), size=(220, 0)), 40, True, GOLD, id="rowScore", align=5),
     O("Fly", rect=R((1, 0.5), pivot=(1, 0.5), pos=(-14, 0), size=(48, 48)), id="rowFly"),
-], rect=R((0, 1), pivot=(0.5, 1), size=(860, 85))),
+], rect=R((0, 1), pivot=(0.5, 1), size=(LB_ROW_WIDTH, 85))),
     "One row of the leaderboard: position, flag and name; the player's row also shows the score and a highlight.")
 
 
@@ -196,6 +200,10 @@ def zone(i, mult, colour):
              rect=centre(x, 0, (120, 90)))
 
 
+# The arrow runs along a straight path just under the row of zones and points up at the zone it
+# stands on; the path's ends meet the row's ends, so the zone under the arrow is the one the code reads.
+THERMO_ARROW_Y = -92
+
 thermo = O("Thermometer", [{"type": "UITermometer", "arrowPath": ref("thermoPath"), "arrow": ref("thermoArrow"),
                             "stateActive": ref("thermoOn"), "stateInActive": ref("thermoOff"), "button": ref("thermoTap")}], [
     O("Tap", [img("#00000000", ray=True), {"type": "Button"}], id="thermoTap"),
@@ -203,10 +211,15 @@ thermo = O("Thermometer", [{"type": "UITermometer", "arrowPath": ref("thermoPath
         [(2, "#7FDBFF"), (3, GO), (5, GOLD), (3, GO), (2, "#7FDBFF")])], id="thermoOn"),
     O("Inactive", [img("#00000000")], [zone(i, m, LOCKED) for i, m in enumerate([2, 3, 5, 3, 2])], id="thermoOff",
       active=False),
-    O("Path", [{"type": "BezierSpline", "points": [[-320, 60], [-160, 85], [0, 95], [160, 85], [320, 60]]}],
+    O("Path", [{"type": "BezierSpline", "points": [[-320, THERMO_ARROW_Y], [-160, THERMO_ARROW_Y], [0, THERMO_ARROW_Y],
+                                                   [160, THERMO_ARROW_Y], [320, THERMO_ARROW_Y]]}],
       rect=centre(0, 0, (10, 10)), id="thermoPath"),
-    icon("Arrow", "arrow", centre(0, 80, (48, 72)), DANGER, id="thermoArrow"),
+    icon("Arrow", "arrow", centre(0, THERMO_ARROW_Y, (56, 84)), WHITE, id="thermoArrow"),
 ], rect=centre(0, 0, (680, 260)), id="thermo")
+
+# The title stays centred on the 940-wide card and clear of the home button in its top left corner
+# (24 in, 130 wide) on both sides; a longer translation shrinks to this width.
+LB_TITLE_WIDTH = 940 - 2 * (24 + 130 + 16)
 
 LB = "Container/Card/"
 leaderboard = O("UIPanelLeaderboard", [
@@ -220,7 +233,7 @@ leaderboard = O("UIPanelLeaderboard", [
     O("Container", [{"type": "UINotchPanel"}], [
         backdrop(),
         O("Card", [img(PANEL, ray=True)], [
-            label("Title", "lb_title", top(30, (700, 120)), 84, True),
+            label("Title", "lb_title", top(30, (LB_TITLE_WIDTH, 120)), 84, True),
             button("btnLeaderHome", R((0, 1), pivot=(0, 1), pos=(24, -24), size=(130, 130)), None, SECOND, "btn_square",
                    id="lbHome", kids=[icon("Icon", "house", centre(0, 0, (86, 86)))]),
             O("ScoreFrom", rect=top(170, (10, 10)), id="lbScoreFrom"),
@@ -245,8 +258,8 @@ leaderboard = O("UIPanelLeaderboard", [
                 O("Viewport", [{"type": "RectMask2D"}, img(DEEP)], [
                     O("Table", [{"type": "VerticalLayoutGroup", "spacing": 10, "childControlHeight": False,
                                  "childControlWidth": True, "childForceExpandWidth": True}],
-                      rect=R((0.5, 0), pivot=(0.5, 1), pos=(0, 620), size=(860, 20000)), id="lbTable"),
-                ], rect=top(330, (880, 680))),
+                      rect=R((0.5, 0), pivot=(0.5, 1), pos=(0, 620), size=(LB_ROW_WIDTH, 20000)), id="lbTable"),
+                ], rect=top(330, (LB_ROW_WIDTH + 20, 680))),
                 plain("LeaderMoney", "0", top(0, (10, 10)), 10, id="lbLeaderMoney", active=False),
             ], rect=FULL, id="lbLeader", active=False),
             icon("Chest", "chest", top(1060, (200, 160)), id="lbChest", active=False),
@@ -271,8 +284,8 @@ def leader_table(prefix, y):
     return O("Viewport", [{"type": "RectMask2D"}, img(DEEP)], [
         O("Table", [{"type": "VerticalLayoutGroup", "spacing": 10, "childControlHeight": False, "childControlWidth": True,
                      "childForceExpandWidth": True}],
-          rect=R((0.5, 0), pivot=(0.5, 1), pos=(0, 620), size=(860, 20000)), id=prefix + "Table"),
-    ], rect=top(y, (880, 680)))
+          rect=R((0.5, 0), pivot=(0.5, 1), pos=(0, 620), size=(LB_ROW_WIDTH, 20000)), id=prefix + "Table"),
+    ], rect=top(y, (LB_ROW_WIDTH + 20, 680)))
 
 
 def amount(name, aid, y, active=True):
@@ -326,10 +339,11 @@ boost_thermo = O("Thermometer", [{"type": "UITermometer", "arrowPath": ref("bthe
         [(2, "#7FDBFF"), (3, GO), (5, GOLD), (3, GO), (2, "#7FDBFF")])], id="bthermoOn"),
     O("Inactive", [img("#00000000")], [zone(i, m, LOCKED) for i, m in enumerate([2, 3, 5, 3, 2])], id="bthermoOff",
       active=False),
-    O("Path", [{"type": "BezierSpline", "points": [[-320, 60], [-160, 85], [0, 95], [160, 85], [320, 60]]}],
+    O("Path", [{"type": "BezierSpline", "points": [[-320, THERMO_ARROW_Y], [-160, THERMO_ARROW_Y], [0, THERMO_ARROW_Y],
+                                                   [160, THERMO_ARROW_Y], [320, THERMO_ARROW_Y]]}],
       rect=centre(0, 0, (10, 10)), id="bthermoPath"),
-    icon("Arrow", "arrow", centre(0, 80, (48, 72)), DANGER, id="bthermoArrow"),
-], rect=top(1040, (680, 260)), id="bthermo", active=False)
+    icon("Arrow", "arrow", centre(0, THERMO_ARROW_Y, (56, 84)), WHITE, id="bthermoArrow"),
+], rect=top(1030, (680, 260)), id="bthermo", active=False)
 
 boost_leaderboard = O("UIPanelLeaderboard_[BOOST]", [
     {"type": "UIPanelLeaderboardOld", "container": ref("blbContent"), "table": ref("blbTable"),
@@ -343,7 +357,8 @@ boost_leaderboard = O("UIPanelLeaderboard_[BOOST]", [
         O("Field", [img("#00000000", ray=True), {"type": "Button"}], id="blbField"),
         boost_debug,
         O("Card", [img(PANEL)], [
-            plain("Title", "", top(30, (700, 120)), 84, True, id="blbTitle"),
+            O("Title", [txt("", 84, True, WHITE, 4, autoSize=True, fontSizeMin=46, fontSizeMax=84, wordWrap=False)],
+              rect=top(30, (LB_TITLE_WIDTH, 120)), id="blbTitle"),
             button("btnBoostHome", R((0, 1), pivot=(0, 1), pos=(24, -24), size=(130, 130)), None, SECOND, "btn_square",
                    id="blbHome", kids=[icon("Icon", "house", centre(0, 0, (86, 86)))], active=False),
             amount("Money", "blbMoney", 170),
