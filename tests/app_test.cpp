@@ -235,9 +235,11 @@ TEST(TidepinExecutable, AScriptPlaysEveryShippedLevel) {
         "level_boatcrash", "level_boatcrash2", "level_fieldcross", "level_sharkmeat", "level_sharkmeatold",
         "level_smartpirania", "level_twopirania_key", "level_twopirania_nomask", "flappy"};
     EXPECT_EQ(lost, expectedLost);
-    for (size_t i = 0; i + 1 < attempts.size(); ++i)
-        if (attempts[i].lost && attempts[i].scene != "flappy")
+    for (size_t i = 0; i + 1 < attempts.size(); ++i) {
+        if (attempts[i].lost && attempts[i].scene != "flappy") {
             EXPECT_EQ(attempts[i + 1].scene, attempts[i].scene) << "a loss plays the level again";
+        }
+    }
 
     // How the fish chapter and the gate valve are lost, from the lost attempt's own lines.
     struct Loss {
@@ -256,7 +258,9 @@ TEST(TidepinExecutable, AScriptPlaysEveryShippedLevel) {
         auto it = std::find_if(attempts.begin(), attempts.end(), [&](const Attempt& a) { return a.lost && a.scene == l.scene; });
         ASSERT_NE(it, attempts.end());
         EXPECT_NE(it->lines.find(l.says), std::string::npos) << Tail(it->lines);
-        if (l.never) EXPECT_EQ(it->lines.find(l.never), std::string::npos) << Tail(it->lines);
+        if (l.never) {
+            EXPECT_EQ(it->lines.find(l.never), std::string::npos) << Tail(it->lines);
+        }
     }
     // The first pixel flappy level loses its hearts once and is played again in its scene, to the finish.
     auto pixel = std::find_if(attempts.begin(), attempts.end(), [](const Attempt& a) { return a.scene == "flappypix"; });
