@@ -519,18 +519,25 @@ CHAT_HAND_STRIP = 170
 
 
 def chat():
+    # The skeleton is Mia's pearl: hidden under the rock while the chat runs, and at the happy
+    # ending (the clip "end", once the chat is won) it pops out and floats up to Mia.
     write("resources/skeletons/chat_room.json", skeleton([
-        {"name": "start", "duration": 1.5, "bones": {"body": {"scale": [[0, 0.9, 0.9], [1.5, 1, 1]]}}},
-        {"name": "bg", "duration": 2.0},
-        {"name": "end", "duration": 1.5, "events": [{"time": 0.2, "name": "pb_action"}]},
-    ]), "Mia's reef behind the chat: prologue, loop and the happy ending.")
+        {"name": "start", "duration": 1.5, "bones": {"body": {"scale": [[0, 0, 0]]}}},
+        {"name": "bg", "duration": 2.0, "bones": {"body": {"scale": [[0, 0, 0]]}}},
+        {"name": "end", "duration": 2.2, "events": [{"time": 0.2, "name": "pb_action"}],
+         "bones": {"body": {"scale": [[0, 0, 0], [0.3, 1.3, 1.3], [0.5, 1, 1]], "position": [[0, 0, 0], [0.5, 0, 0.4], [1.5, -0.2, 4.6]]}}},
+    ]), "Mia's reef behind the chat: prologue, loop and the happy ending (the pearl found and brought back to Mia).")
     write("resources/chatmasterstories/mia_reef.json", {
         "name": "MiaReef", "children": [
-            {"name": "ReefSkeleton", "components": [{"type": "SkeletonAnimation", "skeletonData": "skeletons/chat_room"},
-                                                    sprite("Rect", [9.2, 16.2], "#1E3A5F", "", -30)],
-             "children": [{"name": "Mia", "position": [0, 2.5], "components": [sprite("Circle", [2.4, 2.4], "#FF7EB6", "Mia", -29, "#1E1E1E", 0.6)]}]},
+            {"name": "Water", "components": [sprite("Rect", [9.2, 16.2], "#1E3A5F", "", -30)],
+             "children": [{"name": "Mia", "position": [0, 2.5], "components": [sprite("Circle", [2.4, 2.4], "#FF7EB6", "Mia", -29, "#1E1E1E", 0.6)]},
+                          {"name": "Hero", "position": [-2.2, -1.2], "components": [sprite("Circle", [1.8, 1.8], "#FFFFFF", "", -29,
+                                                                                            sprite="sprites/avatar_hero")]},
+                          {"name": "Rock", "position": [1.9, -2.6], "components": [sprite("Circle", [2.8, 1.6], "#8C8C8C", "", -27)]}]},
+            {"name": "ReefSkeleton", "position": [1.9, -2.1],
+             "components": [{"type": "SkeletonAnimation", "skeletonData": "skeletons/chat_room"}, sprite("Circle", [0.8, 0.8], "#F4F4FF", "", -28)]},
             {"name": "PrologueTime", "components": [{"type": "LevelPrologueTimeController", "time": 3.0}]}]},
-        "The chat level's background: Mia's reef, with a prologue that ends by time at the latest.")
+        "The chat level's background: Mia, the hero and the rock the pearl lies under; a prologue that ends by time at the latest.")
     write("resources/chatmastersettings.json", {"Levels": [{
         "Description": "Mia lost her pearl: be honest with her.", "ColoredButtons": True, "TutorialHand": True,
         "DialogFileName": "chat_mia", "BackgroundSkeleton": "mia_reef", "Prolog": True}]},
