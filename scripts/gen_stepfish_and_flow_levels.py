@@ -161,10 +161,13 @@ write("resources/skeletons/stepfish_slotfish.json", skeleton([
     {"name": "idle", "duration": 1.2, "bones": {"body": {"scale": keys((0, 1, 1), (0.6, 1.03, 0.98), (1.2, 1, 1))}}},
     {"name": "eat", "duration": 1.0, "bones": {"body": {"scale": keys((0, 1, 1), (0.5, 1.2, 0.85), (1.0, 1, 1))}}},
 ], skins=("default", "stripes", "spots")), "A fish in a step fish row: its idle sway and the bite that eats the hero.")
+# The chest's skeleton is its lid: the reward clip throws it open, up and back, and shows the gold inside.
 write("resources/skeletons/stepfish_chest.json", skeleton([
     {"name": "idle", "duration": 1.0},
-    {"name": "idle_reward", "duration": 1.5, "bones": {"body": {"scale": keys((0, 1, 1), (0.4, 1.15, 1.15), (1.5, 1, 1))}}},
-]), "The chest at the end of the step fish rows: closed, then opening.")
+    {"name": "idle_reward", "duration": 1.5,
+     "bones": {"body": {"position": keys((0, 0, 0), (0.25, 0.2, 0.95), (0.45, 0.25, 0.8)),
+                        "scale": keys((0, 1, 1), (0.25, 0.9, 0.7), (0.45, 0.9, 0.6))}}},
+]), "The chest at the end of the step fish rows: closed, then its lid thrown open over the gold.")
 
 write("resources/stepfish/levels.json", {"_levels": [
     {"_rowCount": 4, "_fishesInFirstRow": 3, "_firstRowBubbleChance": 100},
@@ -212,15 +215,19 @@ for name, color in (("skin_coral", "#E8735A"), ("skin_violet", "#9B6BD6"), ("ski
 write("resources/stepfish/row.json", {"name": "Row", "components": [
     {"type": "StepFish.Row", "_fhishSlotPrefab": "stepfish/fishslot", "_bubbleSlotPrefab": "stepfish/bubbleslot", "_slotSpace": 2.3}]},
     "A column of step fish slots.")
+# The hero stops a body's length left of the chest, its grown size included, so it never covers it.
 write("resources/stepfish/chest.json", {"name": "Chest", "components": [
-    {"type": "StepFish.Chest", "_fishPosition": [-1.7, 0]}, {"type": "BoxCollider2D", "size": [2.0, 1.8]}],
+    {"type": "StepFish.Chest", "_fishPosition": [-2.6, 0]}, {"type": "BoxCollider2D", "size": [2.0, 1.8]}],
     "children": [
-        obj("ChestSkeleton", [{"type": "SkeletonAnimation", "skeletonData": "skeletons/stepfish_chest", "animationName": "idle", "loop": True},
-                              sprite("Rect", [1.8, 1.1], "#7A4E2D", order=6)], pos=(0, -0.3),
-            children=[obj("Lid", [sprite("Rect", [1.9, 0.5], "#C8A165", order=7)], pos=(0, 0.75)),
-                      obj("Lock", [sprite("Circle", [0.35, 0.35], "#FFD23F", order=8)], pos=(0, 0.35))]),
-        obj("Coins", [sprite("Circle", [0.5, 0.5], "#FFD23F", order=5)], pos=(0.4, 0.75)),
-    ]}, "The chest after the last step fish row: tap it and the hero swims to it.")
+        obj("Box", [sprite("Rect", [1.8, 1.1], "#7A4E2D", order=6)], pos=(0, -0.3),
+            children=[obj("Lock", [sprite("Circle", [0.35, 0.35], "#FFD23F", order=8)], pos=(0, 0.35))]),
+        # The reward: a heap of gold filling the box, hidden under the lid until it opens.
+        obj("Gold", [sprite("Circle", [1.6, 0.7], "#FFD23F", order=5)], pos=(0, 0.3),
+            children=[obj("Coin", [sprite("Circle", [0.42, 0.42], "#E0A800", order=5)], pos=(-0.35, 0.12)),
+                      obj("Coin", [sprite("Circle", [0.42, 0.42], "#E0A800", order=5)], pos=(0.3, 0.16))]),
+        obj("LidSkeleton", [{"type": "SkeletonAnimation", "skeletonData": "skeletons/stepfish_chest", "animationName": "idle", "loop": True},
+                            sprite("Rect", [1.9, 0.5], "#C8A165", order=7)], pos=(0, 0.45)),
+    ]}, "The chest after the last step fish row: tap it and the hero swims to it; its lid opens on a heap of gold.")
 write("resources/stepfish/eat_fx.json", {"name": "EatFx", "components": [
     {"type": "ParticleSystem", "startColor": "#FFFFFFCC", "startSize": 0.25, "startSpeed": 3.0, "startLifetime": 0.5,
      "emissionRate": 0, "burstCount": 18, "duration": 0.5, "looping": False, "sortingOrder": 25}]},
