@@ -213,7 +213,7 @@ for name, color in (("skin_coral", "#E8735A"), ("skin_violet", "#9B6BD6"), ("ski
           "A look of a step fish slot: it faces the hero (to the left).")
 
 write("resources/stepfish/row.json", {"name": "Row", "components": [
-    {"type": "StepFish.Row", "_fhishSlotPrefab": "stepfish/fishslot", "_bubbleSlotPrefab": "stepfish/bubbleslot", "_slotSpace": 2.3}]},
+    {"type": "StepFish.Row", "_fhishSlotPrefab": "stepfish/fishslot", "_bubbleSlotPrefab": "stepfish/bubbleslot", "_slotSpace": 2.2}]},
     "A column of step fish slots.")
 # The hero stops a body's length left of the chest, its grown size included, so it never covers it.
 write("resources/stepfish/chest.json", {"name": "Chest", "components": [
@@ -236,6 +236,13 @@ write("resources/stepfish/levelup_fx.json", {"name": "LevelUpFx", "components": 
     {"type": "ParticleSystem", "startColor": "#FFD23F", "startSize": 0.22, "startSpeed": 2.5, "startLifetime": 0.7,
      "emissionRate": 0, "burstCount": 24, "duration": 0.5, "looping": False, "spreadAngle": 120, "sortingOrder": 25}]},
     "The sparkle on the hero after a bubble.")
+
+# The board under the camera's 9 units of width: the camera stops each turn a row space right of
+# the hero's row, so with rows 4.1 apart the row just left behind lies wholly beyond the left edge
+# (a grown fish reaches 1.45 from its centre) and the row ahead wholly inside. The board sits low
+# enough that a four-fish row, its top label at its largest, stays under the rules box.
+BOARD_ROW_SPACE = 4.1
+BOARD_Y = -0.9
 
 stepfish_scene = {"objects": [
     obj("Main Camera", [{"type": "Camera", "orthographicSize": 8, "backgroundColor": "#1E3A5F"},
@@ -262,9 +269,9 @@ stepfish_scene = {"objects": [
              eye(0.42, 0.14, r=0.15, order=14)])], id="fishmesh"),
          obj("Points", [sprite("Rect", [1.0, 0.55], "#2ECC40", "10", 20, "#1E1E1E", 0.42),
                         {"type": "StepFish.PointsText", "_showPlus": False}], pos=(0, 0.95))],
-        pos=(-1.5, 0), id="fish"),
+        pos=(-BOARD_ROW_SPACE / 2, BOARD_Y), id="fish"),
     obj("Rows", [{"type": "StepFish.RowGenerator", "_levelSettings": "stepfish/levels", "_rowPrefab": "stepfish/row",
-                  "_chestPrefab": "stepfish/chest", "_rowSpace": 3.0}], id="rows"),
+                  "_chestPrefab": "stepfish/chest", "_rowSpace": BOARD_ROW_SPACE}], pos=(0, BOARD_Y), id="rows"),
     obj("DotLine", [{"type": "StepFish.DotLine", "_sr": {"ref": "dotline"}},
                     picture("stepfish/dotline", [1, 0.16], "#FFFFFFB0", 4)], id="dotline"),
     obj("Tutorial", [{"type": "LevelTutorialControllerStepFish", "_hand": {"ref": "hand"},
