@@ -326,10 +326,12 @@ write("resources/flowbg/flow_bg_01.json", {"name": "FlowBackground", "layer": BG
     {"type": "SkeletonAnimation", "skeletonData": "skeletons/flow_story"},
     sprite("Rect", [30, 40], "#1E3A5F", order=-100, layer=BG)],
     "children": [
+        # The rules start below the in-level bar (its ticket counter reaches 4.7 units down from the
+        # top of the story camera's 27) and end above the grid.
         obj("Title", [sprite("Rect", [14.4, 1.5], "#2B4A6F", "Join the dots of each colour", -90, "#FFFFFF", 0.8, layer=BG)],
-            pos=(0, 9.4), layer=BG),
+            pos=(0, 7.95), layer=BG),
         obj("Rule", [sprite("Rect", [14.4, 1.2], "#2B4A6F", "Drag from a dot to its twin. Paths may not cross.", -90,
-                            "#FFFFFF", 0.55, layer=BG)], pos=(0, 7.9), layer=BG),
+                            "#FFFFFF", 0.55, layer=BG)], pos=(0, 6.5), layer=BG),
         obj("Sand", [sprite("Rect", [30, 6], "#3A3F4B", order=-95, layer=BG)], pos=(0, -12), layer=BG),
         obj("Home", [sprite("Rect", [3.0, 2.4], "#7A4E2D", "HOME", -92, "#FFFFFF", 0.5, layer=BG)], pos=(3.4, -7.6), layer=BG),
     ]}, "The colour-flow background: the rules at the top, the seabed and the heroine's home below the grid.")
