@@ -509,19 +509,35 @@ def painter():
 
 
 # --- Chat -----------------------------------------------------------------------------------------------
+# The chat screen's frame: the in-level bar above it ends at CHAT_BAR px from the top (the ticket
+# counter, and the skip button when an ad is ready); three answers of 150 px, 25 apart, in a column
+# narrow enough for the tallest phones; the right end of each answer is kept for the "tap" square.
+CHAT_BAR = 330
+CHAT_BUTTON_WIDTH = 860
+CHAT_BUTTONS_HEIGHT = 3 * 150 + 2 * 25
+CHAT_HAND_STRIP = 170
+
+
 def chat():
+    # The skeleton is Mia's pearl: hidden under the rock while the chat runs, and at the happy
+    # ending (the clip "end", once the chat is won) it pops out and floats up to Mia.
     write("resources/skeletons/chat_room.json", skeleton([
-        {"name": "start", "duration": 1.5, "bones": {"body": {"scale": [[0, 0.9, 0.9], [1.5, 1, 1]]}}},
-        {"name": "bg", "duration": 2.0},
-        {"name": "end", "duration": 1.5, "events": [{"time": 0.2, "name": "pb_action"}]},
-    ]), "Mia's reef behind the chat: prologue, loop and the happy ending.")
+        {"name": "start", "duration": 1.5, "bones": {"body": {"scale": [[0, 0, 0]]}}},
+        {"name": "bg", "duration": 2.0, "bones": {"body": {"scale": [[0, 0, 0]]}}},
+        {"name": "end", "duration": 2.2, "events": [{"time": 0.2, "name": "pb_action"}],
+         "bones": {"body": {"scale": [[0, 0, 0], [0.3, 1.3, 1.3], [0.5, 1, 1]], "position": [[0, 0, 0], [0.5, 0, 0.4], [1.5, -0.2, 4.6]]}}},
+    ]), "Mia's reef behind the chat: prologue, loop and the happy ending (the pearl found and brought back to Mia).")
     write("resources/chatmasterstories/mia_reef.json", {
         "name": "MiaReef", "children": [
-            {"name": "ReefSkeleton", "components": [{"type": "SkeletonAnimation", "skeletonData": "skeletons/chat_room"},
-                                                    sprite("Rect", [9.2, 16.2], "#1E3A5F", "", -30)],
-             "children": [{"name": "Mia", "position": [0, 2.5], "components": [sprite("Circle", [2.4, 2.4], "#FF7EB6", "Mia", -29, "#1E1E1E", 0.6)]}]},
+            {"name": "Water", "components": [sprite("Rect", [9.2, 16.2], "#1E3A5F", "", -30)],
+             "children": [{"name": "Mia", "position": [0, 2.5], "components": [sprite("Circle", [2.4, 2.4], "#FF7EB6", "Mia", -29, "#1E1E1E", 0.6)]},
+                          {"name": "Hero", "position": [-2.2, -1.2], "components": [sprite("Circle", [1.8, 1.8], "#FFFFFF", "", -29,
+                                                                                            sprite="sprites/avatar_hero")]},
+                          {"name": "Rock", "position": [1.9, -2.6], "components": [sprite("Circle", [2.8, 1.6], "#8C8C8C", "", -27)]}]},
+            {"name": "ReefSkeleton", "position": [1.9, -2.1],
+             "components": [{"type": "SkeletonAnimation", "skeletonData": "skeletons/chat_room"}, sprite("Circle", [0.8, 0.8], "#F4F4FF", "", -28)]},
             {"name": "PrologueTime", "components": [{"type": "LevelPrologueTimeController", "time": 3.0}]}]},
-        "The chat level's background: Mia's reef, with a prologue that ends by time at the latest.")
+        "The chat level's background: Mia, the hero and the rock the pearl lies under; a prologue that ends by time at the latest.")
     write("resources/chatmastersettings.json", {"Levels": [{
         "Description": "Mia lost her pearl: be honest with her.", "ColoredButtons": True, "TutorialHand": True,
         "DialogFileName": "chat_mia", "BackgroundSkeleton": "mia_reef", "Prolog": True}]},
@@ -555,24 +571,28 @@ def chat():
             line("Then leave me alone.", "Тогда оставь меня в покое.")]},
     ]}, "Mia's chat: honest, kind answers win; a lie or an unkind word ends it.")
 
+    # The answers: 150 tall, 25 apart; each label leaves the right end of its button free for the
+    # tutorial's "tap" square, so the hint never hides an answer's words.
     def button(i):
-        return ui("btnChoice%d" % i, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "anchoredPosition": [0, -190 * i],
-                                     "sizeDelta": [0, 170]},
+        return ui("btnChoice%d" % i, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "anchoredPosition": [0, -175 * i],
+                                     "sizeDelta": [0, 150]},
                   [image("#FFFFFF", "sprites/btn_chat_off"), {"type": "Button"}, {"type": "UIDialogChoiceButton"}, {"type": "UIButtonAnimator"}],
-                  oid="choice%d" % i, active=False, children=[ui("Label", rect((0, 0), (1, 1), size=(-60, 0)), [text("", 52, "#FFFFFF", True)])])
+                  oid="choice%d" % i, active=False,
+                  children=[ui("Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [30, 0], "offsetMax": [-CHAT_HAND_STRIP, 0]},
+                               [text("", 52, "#FFFFFF", True)])])
 
     def bubble(name, player):
         color = "#2ECC40" if player else "#2B4A6F"
         avatar_x = -80 if player else 80
-        return {"name": name, "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 190]},
-                "components": [{"type": "LayoutElement", "preferredHeight": 190}, {"type": "UIDialogElement", "txtMessage": {"ref": "msg"},
+        return {"name": name, "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 136]},
+                "components": [{"type": "LayoutElement", "preferredHeight": 136}, {"type": "UIDialogElement", "txtMessage": {"ref": "msg"},
                                                                                    "imgAvatar": {"ref": "ava"}}],
                 "children": [
-                    ui("Avatar", rect((1 if player else 0, 0.5), (1 if player else 0, 0.5), pos=(avatar_x, 0), size=(130, 130)),
+                    ui("Avatar", rect((1 if player else 0, 0.5), (1 if player else 0, 0.5), pos=(avatar_x, 0), size=(120, 120)),
                        [image("#FFFFFF")], oid="ava"),
-                    ui("Bubble", {"anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [40 if player else 170, 10],
-                                  "offsetMax": [-170 if player else -40, -10]}, [image(color)], children=[
-                        ui("Text", rect((0, 0), (1, 1), size=(-50, -20)), [text("", 46, "#FFFFFF", False, 3 if not player else 5)], oid="msg")])]}
+                    ui("Bubble", {"anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [40 if player else 170, 6],
+                                  "offsetMax": [-170 if player else -40, -6]}, [image(color)], children=[
+                        ui("Text", rect((0, 0), (1, 1), size=(-50, -12)), [text("", 46, "#FFFFFF", False, 3 if not player else 5)], oid="msg")])]}
     write("resources/chatmaster/bubble_npc.json", bubble("NpcMessage", False), "An incoming message: avatar on the left.")
     write("resources/chatmaster/bubble_player.json", bubble("PlayerMessage", True), "An outgoing message: avatar on the right.")
     write("resources/animators/chat_title.json", {"defaultState": "", "states": [
@@ -586,39 +606,51 @@ def chat():
     write("resources/skeletons/tutorial_hand_ui.json", skeleton([{"name": "click", "duration": 0.8}, {"name": "slide", "duration": 1.2}]),
           "The hand on the interface: a tap.")
 
+    # The phone sits below the in-level bar (home button, chapter strip, coin and ticket counters) and
+    # is drawn through the scene camera, so the interface canvas (the bar) and the effects canvas (the
+    # win's fireworks) come on top of it instead of under it.
+    bar, header = CHAT_BAR, 130
     screen = {"name": "ChatScreen", "id": "chatscreen", "rect": {},
-              "components": [{"type": "Canvas", "sortingOrder": 5}, {"type": "CanvasScaler", "matchWidthOrHeight": 1},
+              "components": [{"type": "Canvas", "renderMode": 1, "worldCamera": {"ref": "maincam"}, "sortingOrder": 5}, {"type": "CanvasScaler", "matchWidthOrHeight": 1},
                              {"type": "UIDialogManager", "avatarPlayerPrefab": "chatmaster/bubble_player", "avatarNPCPrefab": "chatmaster/bubble_npc",
                               "imgAvatar": {"ref": "headavatar"}, "txtNameNPC": {"ref": "headname"}, "rootContent": {"ref": "content"},
                               "typeAnimator": {"ref": "typing"}, "panelTitle": {"ref": "title"}, "groupButtons": {"ref": "buttons"},
                               "userActiveTimer": {"ref": "activetimer"}, "groupMiniTitle": {"ref": "minititle"},
-                              "txtMiniTitle": {"ref": "minititletext"}, "m_titleEndPosition": -250}],
+                              "txtMiniTitle": {"ref": "minititletext"}, "m_titleEndPosition": -290}],
               "children": [
-                  ui("Phone", rect((0, 0), (1, 1), size=(-40, -200)), [image("#0E2236")]),
-                  ui("Header", rect((0, 1), (1, 1), (0.5, 1), (0, -100), (-40, 200)), [image("#2B4A6F"), {"type": "RectMask2D"}], children=[
-                      ui("Avatar", rect((0, 0.5), (0, 0.5), pos=(110, 0), size=(150, 150)), [image("#FF7EB6")], oid="headavatar"),
+                  ui("Phone", {"anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [20, 40], "offsetMax": [-20, -bar]}, [image("#0E2236")]),
+                  ui("Header", rect((0, 1), (1, 1), (0.5, 1), (0, -bar), (-40, header)), [image("#2B4A6F"), {"type": "RectMask2D"}], children=[
+                      ui("Avatar", rect((0, 0.5), (0, 0.5), pos=(90, 0), size=(110, 110)), [image("#FF7EB6")], oid="headavatar"),
                       ui("Name", rect((0, 0.5), (1, 1), size=(-440, 0), pos=(0, 0)), [text("", 64, "#FFFFFF", True, 3)], oid="headname"),
-                      ui("MiniTitleRow", rect((0.5, 0.5), (0.5, 0.5), pos=(0, -50), size=(10, 10)), [], children=[
+                      # Shifted right so the small title, waiting 500 right of the row, stays fully out of the header.
+                      ui("MiniTitleRow", rect((0.5, 0.5), (0.5, 0.5), pos=(40, -33), size=(10, 10)), [], children=[
                           ui("MiniTitle", rect((0.5, 0.5), (0.5, 0.5), (0, 0.5), (500, 0), (600, 70)), [], oid="minititle", children=[
                               ui("Text", FULL, [text("", 40, "#FFD23F", False, 3)], oid="minititletext")])])]),
-                  ui("Messages", {"anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [40, 760], "offsetMax": [-40, -320]},
+                  # The messages fill the space between the header and the answers; the list grows up from
+                  # the bottom, so a long chat lets its oldest lines go under the header, never its newest.
+                  ui("Messages", {"anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [40, 80 + CHAT_BUTTONS_HEIGHT + 10],
+                                  "offsetMax": [-40, -(bar + header + 6)]},
                      [{"type": "RectMask2D"}], children=[
-                         ui("Content", FULL, [{"type": "VerticalLayoutGroup", "spacing": 20, "childAlignment": 7, "childControlHeight": True,
-                                                "childForceExpandHeight": False}], oid="content")]),
-                  ui("Typing", rect((0, 0), (0, 0), (0, 0), (60, 690), (300, 60)),
+                         ui("Content", rect((0, 0), (1, 0), (0.5, 0)),
+                            [{"type": "VerticalLayoutGroup", "spacing": 8, "childAlignment": 7, "childControlHeight": True,
+                              "childForceExpandHeight": False}, {"type": "ContentSizeFitter", "verticalFit": 2}], oid="content")]),
+                  # Mia types only while no answers are offered, so the indicator uses the answers' top row.
+                  ui("Typing", rect((0, 0), (0, 0), (0, 0), (60, 80 + CHAT_BUTTONS_HEIGHT - 80), (300, 60)),
                      [{"type": "Animator", "controller": "animators/chat_typing"}, {"type": "UITypeAnimator"}], oid="typing", children=[
                          ui("Dots", FULL, [text("Mia is typing", 40, "#A0B8D0", False, 3)], children=[
                              ui("D2", rect((1, 0.5), (1, 0.5), size=(30, 30), pos=(10, 0)), [text(".", 60, "#A0B8D0")]),
                              ui("D3", rect((1, 0.5), (1, 0.5), size=(30, 30), pos=(40, 0)), [text(".", 60, "#A0B8D0")])])]),
-                  ui("Buttons", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "anchoredPosition": [0, 110],
-                                 "sizeDelta": [-120, 560]}, [], oid="buttons", children=[button(i) for i in range(3)]),
-                  ui("Title", rect((0, 0.5), (1, 0.5), size=(0, 200), pos=(0, 200)),
+                  ui("Buttons", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 80), (CHAT_BUTTON_WIDTH, CHAT_BUTTONS_HEIGHT)), [], oid="buttons",
+                     children=[button(i) for i in range(3)]),
+                  # The title banner covers the top of the message list, empty while it shows (until the
+                  # first answer only Mia's first two lines are there, at the bottom).
+                  ui("Title", rect((0, 1), (1, 1), (0.5, 1), (0, -(bar + header + 6)), (0, 180)),
                      [{"type": "Animator", "controller": "animators/chat_title"}, {"type": "UIDialogPanelTitle", "txtTitle": {"ref": "titletext"}}],
                      oid="title", children=[ui("Banner", FULL, [image("#000000B0")], active=False, children=[
                          ui("Text", FULL, [text("", 80, "#FFD23F", True)], oid="titletext")])]),
                   ui("TutorHandRoot", rect((0.5, 0.5), (0.5, 0.5), size=(10, 10)), [{"type": "TutorialHand", "skeletonHand": {"ref": "handskel"}}],
                      oid="tutorhand", children=[
-                         ui("HandSkeleton", rect((0.5, 0.5), (0.5, 0.5), pos=(160, -60), size=(130, 130)),
+                         ui("HandSkeleton", rect((0.5, 0.5), (0.5, 0.5), pos=(CHAT_BUTTON_WIDTH / 2 - CHAT_HAND_STRIP / 2, -75), size=(120, 120)),
                             [{"type": "SkeletonAnimation", "skeletonData": "skeletons/tutorial_hand_ui"}, image("#FFFFFFE0")], oid="handskel",
                             active=False, children=[ui("Label", FULL, [text("tap", 44, "#1E1E1E", True)])])]),
                   ui("ActiveTimer", FULL, [{"type": "UserActiveTimer", "tutorHand": {"ref": "tutorhand"}}], oid="activetimer"),

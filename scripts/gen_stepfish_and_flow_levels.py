@@ -161,10 +161,13 @@ write("resources/skeletons/stepfish_slotfish.json", skeleton([
     {"name": "idle", "duration": 1.2, "bones": {"body": {"scale": keys((0, 1, 1), (0.6, 1.03, 0.98), (1.2, 1, 1))}}},
     {"name": "eat", "duration": 1.0, "bones": {"body": {"scale": keys((0, 1, 1), (0.5, 1.2, 0.85), (1.0, 1, 1))}}},
 ], skins=("default", "stripes", "spots")), "A fish in a step fish row: its idle sway and the bite that eats the hero.")
+# The chest's skeleton is its lid: the reward clip throws it open, up and back, and shows the gold inside.
 write("resources/skeletons/stepfish_chest.json", skeleton([
     {"name": "idle", "duration": 1.0},
-    {"name": "idle_reward", "duration": 1.5, "bones": {"body": {"scale": keys((0, 1, 1), (0.4, 1.15, 1.15), (1.5, 1, 1))}}},
-]), "The chest at the end of the step fish rows: closed, then opening.")
+    {"name": "idle_reward", "duration": 1.5,
+     "bones": {"body": {"position": keys((0, 0, 0), (0.25, 0.2, 0.95), (0.45, 0.25, 0.8)),
+                        "scale": keys((0, 1, 1), (0.25, 0.9, 0.7), (0.45, 0.9, 0.6))}}},
+]), "The chest at the end of the step fish rows: closed, then its lid thrown open over the gold.")
 
 write("resources/stepfish/levels.json", {"_levels": [
     {"_rowCount": 4, "_fishesInFirstRow": 3, "_firstRowBubbleChance": 100},
@@ -210,17 +213,21 @@ for name, color in (("skin_coral", "#E8735A"), ("skin_violet", "#9B6BD6"), ("ski
           "A look of a step fish slot: it faces the hero (to the left).")
 
 write("resources/stepfish/row.json", {"name": "Row", "components": [
-    {"type": "StepFish.Row", "_fhishSlotPrefab": "stepfish/fishslot", "_bubbleSlotPrefab": "stepfish/bubbleslot", "_slotSpace": 2.3}]},
+    {"type": "StepFish.Row", "_fhishSlotPrefab": "stepfish/fishslot", "_bubbleSlotPrefab": "stepfish/bubbleslot", "_slotSpace": 2.2}]},
     "A column of step fish slots.")
+# The hero stops a body's length left of the chest, its grown size included, so it never covers it.
 write("resources/stepfish/chest.json", {"name": "Chest", "components": [
-    {"type": "StepFish.Chest", "_fishPosition": [-1.7, 0]}, {"type": "BoxCollider2D", "size": [2.0, 1.8]}],
+    {"type": "StepFish.Chest", "_fishPosition": [-2.6, 0]}, {"type": "BoxCollider2D", "size": [2.0, 1.8]}],
     "children": [
-        obj("ChestSkeleton", [{"type": "SkeletonAnimation", "skeletonData": "skeletons/stepfish_chest", "animationName": "idle", "loop": True},
-                              sprite("Rect", [1.8, 1.1], "#7A4E2D", order=6)], pos=(0, -0.3),
-            children=[obj("Lid", [sprite("Rect", [1.9, 0.5], "#C8A165", order=7)], pos=(0, 0.75)),
-                      obj("Lock", [sprite("Circle", [0.35, 0.35], "#FFD23F", order=8)], pos=(0, 0.35))]),
-        obj("Coins", [sprite("Circle", [0.5, 0.5], "#FFD23F", order=5)], pos=(0.4, 0.75)),
-    ]}, "The chest after the last step fish row: tap it and the hero swims to it.")
+        obj("Box", [sprite("Rect", [1.8, 1.1], "#7A4E2D", order=6)], pos=(0, -0.3),
+            children=[obj("Lock", [sprite("Circle", [0.35, 0.35], "#FFD23F", order=8)], pos=(0, 0.35))]),
+        # The reward: a heap of gold filling the box, hidden under the lid until it opens.
+        obj("Gold", [sprite("Circle", [1.6, 0.7], "#FFD23F", order=5)], pos=(0, 0.3),
+            children=[obj("Coin", [sprite("Circle", [0.42, 0.42], "#E0A800", order=5)], pos=(-0.35, 0.12)),
+                      obj("Coin", [sprite("Circle", [0.42, 0.42], "#E0A800", order=5)], pos=(0.3, 0.16))]),
+        obj("LidSkeleton", [{"type": "SkeletonAnimation", "skeletonData": "skeletons/stepfish_chest", "animationName": "idle", "loop": True},
+                            sprite("Rect", [1.9, 0.5], "#C8A165", order=7)], pos=(0, 0.45)),
+    ]}, "The chest after the last step fish row: tap it and the hero swims to it; its lid opens on a heap of gold.")
 write("resources/stepfish/eat_fx.json", {"name": "EatFx", "components": [
     {"type": "ParticleSystem", "startColor": "#FFFFFFCC", "startSize": 0.25, "startSpeed": 3.0, "startLifetime": 0.5,
      "emissionRate": 0, "burstCount": 18, "duration": 0.5, "looping": False, "sortingOrder": 25}]},
@@ -229,6 +236,13 @@ write("resources/stepfish/levelup_fx.json", {"name": "LevelUpFx", "components": 
     {"type": "ParticleSystem", "startColor": "#FFD23F", "startSize": 0.22, "startSpeed": 2.5, "startLifetime": 0.7,
      "emissionRate": 0, "burstCount": 24, "duration": 0.5, "looping": False, "spreadAngle": 120, "sortingOrder": 25}]},
     "The sparkle on the hero after a bubble.")
+
+# The board under the camera's 9 units of width: the camera stops each turn a row space right of
+# the hero's row, so with rows 4.1 apart the row just left behind lies wholly beyond the left edge
+# (a grown fish reaches 1.45 from its centre) and the row ahead wholly inside. The board sits low
+# enough that a four-fish row, its top label at its largest, stays under the rules box.
+BOARD_ROW_SPACE = 4.1
+BOARD_Y = -0.9
 
 stepfish_scene = {"objects": [
     obj("Main Camera", [{"type": "Camera", "orthographicSize": 8, "backgroundColor": "#1E3A5F"},
@@ -255,9 +269,9 @@ stepfish_scene = {"objects": [
              eye(0.42, 0.14, r=0.15, order=14)])], id="fishmesh"),
          obj("Points", [sprite("Rect", [1.0, 0.55], "#2ECC40", "10", 20, "#1E1E1E", 0.42),
                         {"type": "StepFish.PointsText", "_showPlus": False}], pos=(0, 0.95))],
-        pos=(-1.5, 0), id="fish"),
+        pos=(-BOARD_ROW_SPACE / 2, BOARD_Y), id="fish"),
     obj("Rows", [{"type": "StepFish.RowGenerator", "_levelSettings": "stepfish/levels", "_rowPrefab": "stepfish/row",
-                  "_chestPrefab": "stepfish/chest", "_rowSpace": 3.0}], id="rows"),
+                  "_chestPrefab": "stepfish/chest", "_rowSpace": BOARD_ROW_SPACE}], pos=(0, BOARD_Y), id="rows"),
     obj("DotLine", [{"type": "StepFish.DotLine", "_sr": {"ref": "dotline"}},
                     picture("stepfish/dotline", [1, 0.16], "#FFFFFFB0", 4)], id="dotline"),
     obj("Tutorial", [{"type": "LevelTutorialControllerStepFish", "_hand": {"ref": "hand"},
@@ -312,10 +326,12 @@ write("resources/flowbg/flow_bg_01.json", {"name": "FlowBackground", "layer": BG
     {"type": "SkeletonAnimation", "skeletonData": "skeletons/flow_story"},
     sprite("Rect", [30, 40], "#1E3A5F", order=-100, layer=BG)],
     "children": [
+        # The rules start below the in-level bar (its ticket counter reaches 4.7 units down from the
+        # top of the story camera's 27) and end above the grid.
         obj("Title", [sprite("Rect", [14.4, 1.5], "#2B4A6F", "Join the dots of each colour", -90, "#FFFFFF", 0.8, layer=BG)],
-            pos=(0, 9.4), layer=BG),
+            pos=(0, 7.95), layer=BG),
         obj("Rule", [sprite("Rect", [14.4, 1.2], "#2B4A6F", "Drag from a dot to its twin. Paths may not cross.", -90,
-                            "#FFFFFF", 0.55, layer=BG)], pos=(0, 7.9), layer=BG),
+                            "#FFFFFF", 0.55, layer=BG)], pos=(0, 6.5), layer=BG),
         obj("Sand", [sprite("Rect", [30, 6], "#3A3F4B", order=-95, layer=BG)], pos=(0, -12), layer=BG),
         obj("Home", [sprite("Rect", [3.0, 2.4], "#7A4E2D", "HOME", -92, "#FFFFFF", 0.5, layer=BG)], pos=(3.4, -7.6), layer=BG),
     ]}, "The colour-flow background: the rules at the top, the seabed and the heroine's home below the grid.")
