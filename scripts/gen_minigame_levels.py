@@ -389,7 +389,8 @@ def painter():
         "name": "PainterBackground", "children": [{"name": "StudioSkeleton", "components": [
             {"type": "SkeletonAnimation", "skeletonData": "skeletons/painter_room"},
             sprite("Rect", [9.2, 16.2], "#2B4A6F", "", -30, layer="BackGround")],
-            "children": [{"name": "Caption", "position": [0, 6.2], "components": [
+            # Between the painter's progress bar and the top of the board (or of the full picture round it).
+            "children": [{"name": "Caption", "position": [0, 4.9], "components": [
                 sprite("None", [8.6, 1.0], "#FFFFFF", "Paint the white shape!", -29, "#FFFFFF", 0.5, layer="BackGround")]}]}]},
         "The painter level's background and its story clips.")
     for name, pos in (("fish", [-1.3, 1.1]), ("star", [1.4, -1.4])):
@@ -466,7 +467,8 @@ def painter():
         ui("UIPanelLevelPainter", FULL, [{"type": "UIPanelLevelPainter", "container": {"ref": "pcont"}, "progress": {"ref": "pbar"},
                                           "tutorHand": {"ref": "phand"}, "txtTapToPaint": {"ref": "ptap"}}], [
             ui("Container", FULL, [], oid="pcont", active=False, children=[
-                ui("Progress", rect((0.1, 1), (0.9, 1), (0.5, 1), (0, -260), (0, 70)),
+                # Narrow enough to pass left of the ticket counter; its label between the level buttons and it.
+                ui("Progress", rect((0.22, 1), (0.78, 1), (0.5, 1), (0, -260), (0, 70)),
                    [image("#00000080"), {"type": "CanvasGroup"},
                     {"type": "UIProgressPainterNew", "imgFill": {"ref": "pfill"}, "rootPoints": {"ref": "ppoints"},
                      "items": [{"ref": "ppoint0"}, {"ref": "ppoint1"}, {"ref": "ppoint2"}]}], oid="pbar", children=[
