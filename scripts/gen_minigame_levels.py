@@ -457,7 +457,8 @@ def painter():
             {"name": "Easels", "components": [{"type": "EaselsManager", "EaselPrefab": "painter/easel"}]},
             {"name": "CanvasCollider", "tag": "canvas", "layer": "Easel", "components": [{"type": "BoxCollider2D", "size": [7.1, 7.1], "isTrigger": True}]},
             {"name": "PaintController", "components": [{"type": "PaintController", "SplatPrefab": "painter/splat"}],
-             "children": [tool, {"id": "toolrest", "name": "ToolRest", "position": [3.0, -5.2]}]},
+             # The can rests below the canvas's lower right corner, all of it on screen.
+             "children": [tool, {"id": "toolrest", "name": "ToolRest", "position": [2.4, -5.3]}]},
             curl,
             {"id": "bigpuff", "name": "BigPuff", "components": [{"type": "ParticleSystem", "playOnAwake": False, "looping": False, "emissionRate": 0,
                                                                  "burstCount": 40, "startSize": 0.4, "startSpeed": 4, "startLifetime": 0.8,
@@ -481,7 +482,8 @@ def painter():
                                    ui("Reached", FULL, [image("#FFD23F")], oid="pfg%d" % i, active=False)])
                             for i in range(3)]),
                         ui("Label", rect((0, 1), (1, 1), (0.5, 0), (0, 10), (0, 60)), [text("Easels", 40, "#FFFFFF", True)])]),
-                ui("TapToPaint", rect((0, 0), (1, 0), (0.5, 0), (0, 330), (0, 120)), [text("Drag your finger to spray the white shape", 56, "#FFD23F", True)],
+                # Below the resting can.
+                ui("TapToPaint", rect((0, 0), (1, 0), (0.5, 0), (0, 290), (0, 120)), [text("Drag your finger to spray the white shape", 56, "#FFD23F", True)],
                    oid="ptap"),
                 ui("Hand", rect((0.5, 0.5), (0.5, 0.5), pos=(-120, -60), size=(140, 140)),
                    [{"type": "UIPaintTutorHand", "animHand": {"ref": "phandbox"}, "container": {"ref": "phandbox"}}], oid="phand", children=[
