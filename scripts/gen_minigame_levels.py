@@ -289,14 +289,23 @@ def scissors():
         "states": [{"name": "cut", "length": 0.3, "loop": True, "events": [{"time": 0.15, "method": "OnCompleteAnimation"}],
                     "active": {"BladeOpen": [[0, True], [0.15, False]]}}]},
         "The scissors snipping: a snip event in every pass.")
+    def unknown(on):
+        """Each picture button's question mark on and its picture off (an unknown piece), or the other way."""
+        tracks = {}
+        for i in range(2):
+            tracks["Pictures/Picture%d/Q" % i] = [[0, on]]
+            tracks["Pictures/Picture%d/Art" % i] = [[0, not on]]
+        return tracks
+
     write("resources/animators/scissors_buttons.json", {
         "defaultState": "",
         "states": [
             {"name": "show", "length": 0.5, "events": [{"time": 0.5, "method": "OnCompleteAnimation"}],
-             "active": {"Pictures": [[0, True]], "Pictures/Done": [[0, False]]}},
+             "active": {"Pictures": [[0, True]], "Pictures/Done": [[0, False]], **unknown(True)}},
             {"name": "hide", "length": 0, "active": {"Pictures": [[0, False]]}},
+            # The cut pieces take the place of the question marks.
             {"name": "final", "length": 1.6, "events": [{"time": 1.6, "method": "OnCompleteAnimation"}],
-             "active": {"Pictures": [[0, True]], "Pictures/Done": [[0, True]]}},
+             "active": {"Pictures": [[0, True]], "Pictures/Done": [[0, True]], **unknown(False)}},
         ]}, "The scissors panel's picture buttons: open, away, and the final show with the cut pieces.")
 
     tool = {"id": "tool", "name": "Scissors", "components": [
@@ -318,13 +327,15 @@ def scissors():
                                            "progressUI": {"ref": "sprogress"}, "buttonsAnimator": {"ref": "sbuttons"},
                                            "buttons": [{"ref": "spic0"}, {"ref": "spic1"}], "_idleTimer": {"ref": "sidle"}}], [
             ui("Container", FULL, [], oid="scont", active=False, children=[
-                ui("Buttons", rect((0, 1), (1, 1), (0.5, 1), (0, -150), (0, 300)),
+                # Below the in-level bar's level buttons and counters, above the craft table.
+                ui("Buttons", rect((0, 1), (1, 1), (0.5, 1), (0, -288), (0, 155)),
                    [{"type": "Animator", "controller": "animators/scissors_buttons"}, {"type": "AnimatorEventCatcher"}], oid="sbuttons", children=[
                     ui("Pictures", FULL, [], active=False, children=[
-                        ui("Picture0", rect((0.25, 0.5), (0.25, 0.5), size=(260, 260)), [image("#FFFFFF40")], oid="spic0",
-                           children=[ui("Q", FULL, [text("?", 120, "#FFFFFF", True)])]),
-                        ui("Picture1", rect((0.75, 0.5), (0.75, 0.5), size=(260, 260)), [image("#FFFFFF40")], oid="spic1",
-                           children=[ui("Q", FULL, [text("?", 120, "#FFFFFF", True)])]),
+                        # A pale slot with a question mark; the cut piece's picture, in its own colours, over it at the end.
+                        *[ui("Picture%d" % i, rect((x, 0.5), (x, 0.5), size=(150, 150)), [image("#FFFFFF40")],
+                             children=[ui("Art", FULL, [image("#FFFFFF", preserveAspect=True)], oid="spic%d" % i, active=False),
+                                       ui("Q", FULL, [text("?", 100, "#FFFFFF", True)])])
+                          for i, x in ((0, 0.25), (1, 0.75))],
                         ui("Done", rect((0, 0), (1, 0), (0.5, 1), (0, -10), (0, 110)), [text("Both cut out!", 72, "#2ECC40", True)]),
                     ])]),
                 ui("Device", rect((0, 0), (1, 0), (0.5, 0), (0, 120), (-160, 170)), [image("#000000A0"), {"type": "CanvasGroup"}],
