@@ -289,14 +289,23 @@ def scissors():
         "states": [{"name": "cut", "length": 0.3, "loop": True, "events": [{"time": 0.15, "method": "OnCompleteAnimation"}],
                     "active": {"BladeOpen": [[0, True], [0.15, False]]}}]},
         "The scissors snipping: a snip event in every pass.")
+    def unknown(on):
+        """Each picture button's question mark on and its picture off (an unknown piece), or the other way."""
+        tracks = {}
+        for i in range(2):
+            tracks["Pictures/Picture%d/Q" % i] = [[0, on]]
+            tracks["Pictures/Picture%d/Art" % i] = [[0, not on]]
+        return tracks
+
     write("resources/animators/scissors_buttons.json", {
         "defaultState": "",
         "states": [
             {"name": "show", "length": 0.5, "events": [{"time": 0.5, "method": "OnCompleteAnimation"}],
-             "active": {"Pictures": [[0, True]], "Pictures/Done": [[0, False]]}},
+             "active": {"Pictures": [[0, True]], "Pictures/Done": [[0, False]], **unknown(True)}},
             {"name": "hide", "length": 0, "active": {"Pictures": [[0, False]]}},
+            # The cut pieces take the place of the question marks.
             {"name": "final", "length": 1.6, "events": [{"time": 1.6, "method": "OnCompleteAnimation"}],
-             "active": {"Pictures": [[0, True]], "Pictures/Done": [[0, True]]}},
+             "active": {"Pictures": [[0, True]], "Pictures/Done": [[0, True]], **unknown(False)}},
         ]}, "The scissors panel's picture buttons: open, away, and the final show with the cut pieces.")
 
     tool = {"id": "tool", "name": "Scissors", "components": [
@@ -318,13 +327,15 @@ def scissors():
                                            "progressUI": {"ref": "sprogress"}, "buttonsAnimator": {"ref": "sbuttons"},
                                            "buttons": [{"ref": "spic0"}, {"ref": "spic1"}], "_idleTimer": {"ref": "sidle"}}], [
             ui("Container", FULL, [], oid="scont", active=False, children=[
-                ui("Buttons", rect((0, 1), (1, 1), (0.5, 1), (0, -150), (0, 300)),
+                # Below the in-level bar's level buttons and counters, above the craft table.
+                ui("Buttons", rect((0, 1), (1, 1), (0.5, 1), (0, -288), (0, 155)),
                    [{"type": "Animator", "controller": "animators/scissors_buttons"}, {"type": "AnimatorEventCatcher"}], oid="sbuttons", children=[
                     ui("Pictures", FULL, [], active=False, children=[
-                        ui("Picture0", rect((0.25, 0.5), (0.25, 0.5), size=(260, 260)), [image("#FFFFFF40")], oid="spic0",
-                           children=[ui("Q", FULL, [text("?", 120, "#FFFFFF", True)])]),
-                        ui("Picture1", rect((0.75, 0.5), (0.75, 0.5), size=(260, 260)), [image("#FFFFFF40")], oid="spic1",
-                           children=[ui("Q", FULL, [text("?", 120, "#FFFFFF", True)])]),
+                        # A pale slot with a question mark; the cut piece's picture, in its own colours, over it at the end.
+                        *[ui("Picture%d" % i, rect((x, 0.5), (x, 0.5), size=(150, 150)), [image("#FFFFFF40")],
+                             children=[ui("Art", FULL, [image("#FFFFFF", preserveAspect=True)], oid="spic%d" % i, active=False),
+                                       ui("Q", FULL, [text("?", 100, "#FFFFFF", True)])])
+                          for i, x in ((0, 0.25), (1, 0.75))],
                         ui("Done", rect((0, 0), (1, 0), (0.5, 1), (0, -10), (0, 110)), [text("Both cut out!", 72, "#2ECC40", True)]),
                     ])]),
                 ui("Device", rect((0, 0), (1, 0), (0.5, 0), (0, 120), (-160, 170)), [image("#000000A0"), {"type": "CanvasGroup"}],
@@ -389,7 +400,8 @@ def painter():
         "name": "PainterBackground", "children": [{"name": "StudioSkeleton", "components": [
             {"type": "SkeletonAnimation", "skeletonData": "skeletons/painter_room"},
             sprite("Rect", [9.2, 16.2], "#2B4A6F", "", -30, layer="BackGround")],
-            "children": [{"name": "Caption", "position": [0, 6.2], "components": [
+            # Between the painter's progress bar and the top of the board (or of the full picture round it).
+            "children": [{"name": "Caption", "position": [0, 4.9], "components": [
                 sprite("None", [8.6, 1.0], "#FFFFFF", "Paint the white shape!", -29, "#FFFFFF", 0.5, layer="BackGround")]}]}]},
         "The painter level's background and its story clips.")
     for name, pos in (("fish", [-1.3, 1.1]), ("star", [1.4, -1.4])):
@@ -456,7 +468,8 @@ def painter():
             {"name": "Easels", "components": [{"type": "EaselsManager", "EaselPrefab": "painter/easel"}]},
             {"name": "CanvasCollider", "tag": "canvas", "layer": "Easel", "components": [{"type": "BoxCollider2D", "size": [7.1, 7.1], "isTrigger": True}]},
             {"name": "PaintController", "components": [{"type": "PaintController", "SplatPrefab": "painter/splat"}],
-             "children": [tool, {"id": "toolrest", "name": "ToolRest", "position": [3.0, -5.2]}]},
+             # The can rests below the canvas's lower right corner, all of it on screen.
+             "children": [tool, {"id": "toolrest", "name": "ToolRest", "position": [2.4, -5.3]}]},
             curl,
             {"id": "bigpuff", "name": "BigPuff", "components": [{"type": "ParticleSystem", "playOnAwake": False, "looping": False, "emissionRate": 0,
                                                                  "burstCount": 40, "startSize": 0.4, "startSpeed": 4, "startLifetime": 0.8,
@@ -466,7 +479,8 @@ def painter():
         ui("UIPanelLevelPainter", FULL, [{"type": "UIPanelLevelPainter", "container": {"ref": "pcont"}, "progress": {"ref": "pbar"},
                                           "tutorHand": {"ref": "phand"}, "txtTapToPaint": {"ref": "ptap"}}], [
             ui("Container", FULL, [], oid="pcont", active=False, children=[
-                ui("Progress", rect((0.1, 1), (0.9, 1), (0.5, 1), (0, -260), (0, 70)),
+                # Narrow enough to pass left of the ticket counter; its label between the level buttons and it.
+                ui("Progress", rect((0.22, 1), (0.78, 1), (0.5, 1), (0, -260), (0, 70)),
                    [image("#00000080"), {"type": "CanvasGroup"},
                     {"type": "UIProgressPainterNew", "imgFill": {"ref": "pfill"}, "rootPoints": {"ref": "ppoints"},
                      "items": [{"ref": "ppoint0"}, {"ref": "ppoint1"}, {"ref": "ppoint2"}]}], oid="pbar", children=[
@@ -479,7 +493,8 @@ def painter():
                                    ui("Reached", FULL, [image("#FFD23F")], oid="pfg%d" % i, active=False)])
                             for i in range(3)]),
                         ui("Label", rect((0, 1), (1, 1), (0.5, 0), (0, 10), (0, 60)), [text("Easels", 40, "#FFFFFF", True)])]),
-                ui("TapToPaint", rect((0, 0), (1, 0), (0.5, 0), (0, 330), (0, 120)), [text("Drag your finger to spray the white shape", 56, "#FFD23F", True)],
+                # Below the resting can.
+                ui("TapToPaint", rect((0, 0), (1, 0), (0.5, 0), (0, 290), (0, 120)), [text("Drag your finger to spray the white shape", 56, "#FFD23F", True)],
                    oid="ptap"),
                 ui("Hand", rect((0.5, 0.5), (0.5, 0.5), pos=(-120, -60), size=(140, 140)),
                    [{"type": "UIPaintTutorHand", "animHand": {"ref": "phandbox"}, "container": {"ref": "phandbox"}}], oid="phand", children=[

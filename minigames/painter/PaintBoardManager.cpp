@@ -294,8 +294,13 @@ void PaintBoardManager::RemoveEasel() {
 }
 
 void PaintBoardManager::OnBackScrollComplete() {
-    if (CurlController* c = m_curlController.Get())
+    // The page now lies flat and looks like the easel's own canvas. It goes away: it has only the
+    // last shape cut out of it, and would cover the next shape once that one's mask is lifted for
+    // its clean fill. The next easel's curl shows it again.
+    if (CurlController* c = m_curlController.Get()) {
         c->OnCompleteEffectEvent.Remove(this, &PaintBoardManager::OnBackScrollComplete);
+        c->Hide();
+    }
     if (SpriteRenderer* m = chatDeviceMask.Get()) m->GetGameObject()->SetActive(true);
     ShrinkCanvas();
 }

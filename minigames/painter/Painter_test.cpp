@@ -1,6 +1,6 @@
 // The painter: the coverage measure (exactly white pixels, in floating point, refused for a shape
 // without white), the spray's rate and scatter, the progress bar's points, and the shipped level's
-// easels ending at 94 % coverage or after the idle time.
+// easels ending at 94 % coverage or after the idle time, each finished shape showing its fill.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,6 +18,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -270,6 +271,29 @@ protected:
         r->SetSortingOrder(50);
         return go;
     }
+    /// Covers the current easel's shape on the coverage layer and counts it: the easel ends.
+    void CoverCurrentShape() {
+        EaselController* easel = board->Easels()->Current();
+        ASSERT_TRUE(easel);
+        GameObject* cover = GetWorldCover();
+        cover->GetComponent<SpriteRenderer>()->SetSize({4.0f, 4.0f});
+        cover->GetTransform()->SetPosition(easel->GetTransform()->TransformPoint(easel->Shape().position));
+        game->Seconds(0.1);
+        board->Painter()->OnCreateSplatEvent.Invoke();
+        Destroy(cover);
+        ASSERT_FALSE(board->IsPainting());
+    }
+    /// The colours the player sees at a world point and at the eight points `step` units round it.
+    std::vector<Color32> SeenAround(Vec2 world, float step) {
+        const Image& frame = Renderer::Get().RenderFrame();
+        std::vector<Color32> seen;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                Vec2 screen = tp::Camera::Main()->WorldToScreenPoint(world + Vec2{dx * step, dy * step});
+                seen.push_back(frame.GetPixel(static_cast<int>(screen.x), frame.Height() - 1 - static_cast<int>(screen.y)));
+            }
+        return seen;
+    }
     std::unique_ptr<test::GameSession> game;
     PaintBoardManager* board = nullptr;
     LogCapture log;
@@ -314,6 +338,33 @@ TEST_F(ShippedPainter, CoveringNinetyFourPercentOfTheShapeEndsTheEasel) {
     board->Painter()->OnCreateSplatEvent.Invoke();
     EXPECT_FALSE(board->IsPainting());
     EXPECT_TRUE(log.Contains("PAINT BOARD: easel 1 covered"));
+}
+
+TEST_F(ShippedPainter, EveryFinishedShapeShowsItsCleanFillWhileTheFireworksPlay) {
+    for (int index = 0; index < 2; ++index) {
+        SCOPED_TRACE(index);
+        for (int i = 0; i < 1200 && !(board->IsPainting() && board->Easels()->CurrentIndex() == index); ++i)
+            game->Seconds(1.0 / 60.0);
+        ASSERT_TRUE(board->IsPainting());
+        EaselController* easel = board->Easels()->Current();
+        CoverCurrentShape();
+        // The fill fades in once the progress has reached the easel's share.
+        SpriteRenderer* fill = easel->spriteOverlayHole.Get();
+        ASSERT_TRUE(fill);
+        for (int i = 0; i < 300 && !(fill->IsActiveAndEnabled() && fill->GetColor().a >= 1.0f); ++i)
+            game->Seconds(1.0 / 60.0);
+        ASSERT_GE(fill->GetColor().a, 1.0f);
+        // Nothing lies over it: round the shape's centre the paint colour shows (but where the
+        // fireworks' sparks and the puff pass).
+        Color paint = easel->PaintColor();
+        Vec2 centre = easel->GetTransform()->TransformPoint(easel->Shape().position);
+        int painted = 0;
+        for (Color32 seen : SeenAround(centre, 0.3f))
+            if (std::abs(seen.r - paint.r * 255.0f) < 8.0f && std::abs(seen.g - paint.g * 255.0f) < 8.0f &&
+                std::abs(seen.b - paint.b * 255.0f) < 8.0f)
+                ++painted;
+        EXPECT_GE(painted, 5) << "of 9 points";
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The scissors game: cutting speed and completion by where the finger lets go, the progress over
-// two models, the lines' sampling, the background story's prologue and the panel's indicator.
+// two models, the lines' sampling, the background story's prologue, the panel's indicator and the
+// shipped level's final pictures.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -19,6 +20,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "tests/support/GameSession.h"
 #include "tests/support/TestSupport.h"
 
 namespace tp {
@@ -313,6 +315,34 @@ TEST(ScissorsPanel, PicturesFillTheButtonsAsFarAsBothListsReach) {
     other->ShowFinalAnimation({only});
     EXPECT_EQ(other->buttons[0]->GetSprite(), only);
     EXPECT_FALSE(other->buttons[1]->GetSprite());
+}
+
+// The shipped level, cut with a finger held down: once both pieces are cut, the panel's picture
+// buttons show them in place of their question marks.
+TEST(ShippedScissors, TheFinalShowsBothCutPiecesInsteadOfQuestionMarks) {
+    test::GameSession game("scissors");
+    ScissorsController* cutter = nullptr;
+    for (int i = 0; i < 20 * 60 && !(cutter && cutter->IsCutting()); ++i) {
+        game.Seconds(1.0 / 60.0);
+        cutter = game.GetWorld().FindObjectOfType<ScissorsController>();
+    }
+    ASSERT_TRUE(cutter && cutter->IsCutting()) << "the scissors wait on the star's line";
+    LogCapture log;
+    Input::InjectPointer(0, TouchPhase::Began, {540, 960});
+    for (int i = 0; i < 60 * 60 && !log.Contains("SCISSORS CONTROLLER: Show Cutted Piece!"); ++i) game.Seconds(1.0 / 60.0);
+    ASSERT_TRUE(log.Contains("SCISSORS CONTROLLER: Show Cutted Piece!"));
+    Input::InjectPointer(0, TouchPhase::Ended, {540, 960});
+    game.Seconds(0.2);
+    auto* panel = game.GetWorld().FindObjectOfType<UIPanelLevelScissors>();
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->buttons.size(), 2u);
+    for (auto& b : panel->buttons) {
+        ASSERT_TRUE(b.Get());
+        EXPECT_TRUE(b->GetGameObject()->ActiveInHierarchy() && b->GetSprite()) << b->GetGameObject()->Name();
+        EXPECT_FLOAT_EQ(b->GetColor().a, 1.0f) << "the piece shows in its own colours";
+    }
+    for (ui::Text* t : panel->GetGameObject()->GetComponentsInChildren<ui::Text>(false))
+        EXPECT_NE(t->GetText(), "?") << "a question mark still shows on " << t->GetTransform()->Parent()->GetGameObject()->Name();
 }
 
 }  // namespace
