@@ -3,6 +3,7 @@
 // handles are tapped through the input system at their places on the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -168,6 +169,32 @@ TEST(FishLevelScenesPlay, HogLavaGateOpenedFirstLetsTheLavaOutOntoTheWaitingHero
     run.Seconds(2.5);
     EXPECT_TRUE(run.Lost());
     EXPECT_EQ(hero->AnimationCurrent(), "fish_death_lava_idle");
+}
+
+TEST(FishLevelScenesPlay, FluidTutorWaterPoursOutOfItsTankAsAStream) {
+    LogCapture quiet;
+    LevelRun run("level_fluidtutor");
+    ASSERT_TRUE(run.Ready());
+    run.Seconds(1.0);
+    auto* water = run.Find<Fluid2DSpawner>("Water");
+    ASSERT_NE(water, nullptr);
+    // How tall the water stands: from its lowest to its highest active drop.
+    auto height = [&] {
+        float lo = 1e9f, hi = -1e9f;
+        for (auto& d : water->WaterDropsObjects) {
+            if (!d || !d->ActiveSelf()) continue;
+            float y = d->GetTransform()->Position().y;
+            lo = std::min(lo, y);
+            hi = std::max(hi, y);
+        }
+        return hi - lo;
+    };
+    const float resting = height();
+    ASSERT_GT(resting, 1.0f);
+    ASSERT_TRUE(run.Tap("Handle03", 0.8));
+    // A block that falls whole keeps its height; water running out through the neck stretches
+    // from the tank down towards the room.
+    EXPECT_GT(height(), 1.6f * resting) << "the water fell as one block";
 }
 
 TEST(FishLevelScreenshots, AFishLevelShowsItsScene) {

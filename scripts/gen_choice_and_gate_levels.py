@@ -166,15 +166,24 @@ slider_valve = {"id": "slidervalve", "name": "SliderValve", "components": [
                  {"id": "gateend", "name": "GateEnd", "position": [1.8, -1.9], "components": [sprite("Rect", [0.6, 0.1], "#FFFFFF40", order=0)]},
                  {"name": "GateTrack", "position": [1.8, -3.15], "components": [sprite("Rect", [0.08, 2.5], "#FFFFFF30", "", 0)]}]}
 # The lava tank's floor turns on a rotary valve. A rotary valve compares raw angles, so it is closed
-# at -90 (the pivot then reads 270) and a release turns it to 0: the floor swings up and the lava
-# pours down onto the hero.
+# at -90 (the pivot then reads 270) and a release turns it to 180: the floor swings down like a
+# trapdoor hinged at the tank's left wall and the lava pours out onto the hero (swinging it up to 0
+# scooped the lava up over the tank's wall).
 rotary = {"id": "lavavalve", "name": "LavaValve", "position": [0.3, 0.9], "components": [
-    {"type": "UserRoundMovableValve", "startAngle": -90, "endAngle": 0, "pivot": {"ref": "floorpivot"}}],
+    {"type": "UserRoundMovableValve", "startAngle": -90, "endAngle": 180, "pivot": {"ref": "floorpivot"}}],
     "children": [{"id": "floorpivot", "name": "FloorPivot", "position": [-0.85, 0], "rotation": -90, "components": [], "children": [
         {"name": "Handle02", "layer": "UserCollider", "position": [0, 0.85], "rotation": 90,
          "components": [{"type": "BoxCollider2D", "size": [1.7, 0.3]}, sprite("Rect", [1.7, 0.3], "#B03A2E", "2", 3, "#FFFFFF", 0.25),
                         {"type": "MovablePinValve"}]}]}]}
-lava_positions = [[-0.1, 1.35], [0.3, 1.35], [0.7, 1.35], [0.1, 1.75], [0.5, 1.75], [0.3, 2.15]]
+# The tank holds a body of lava: drops of radius 0.16 (the template's 0.4 at the spawner's size 0.4)
+# packed in staggered rows of five and four across its 1.8 inside, resting on the valve's floor
+# (top at 1.05), so that released it pours as one liquid rather than a few loose drops.
+LAVA_SIZE, LAVA_STEP, LAVA_ROWS = 0.4, 0.33, 6
+lava_positions = []
+for row in range(LAVA_ROWS):
+    count = 5 if row % 2 == 0 else 4
+    y = round(1.22 + row * 0.29, 3)
+    lava_positions += [[round(0.3 + (k - (count - 1) / 2) * LAVA_STEP, 3), y] for k in range(count)]
 write("resources/fluids/slidervalve_lava.json", {"positions": lava_positions}, "Resting places of the slider-gate level's lava drops.")
 slider = {"objects": [
     {"id": "cam", "name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera", "orthographicSize": 8, "backgroundColor": "#14233A"}]},
@@ -190,8 +199,8 @@ slider = {"objects": [
             box("TankLeft", [-0.75, 2.2], [0.3, 2.6], "#3A3F4B"),
             box("TankRight", [1.35, 2.2], [0.3, 2.6], "#3A3F4B"),
             {"id": "lava", "name": "Lava", "position": [0.3, 1.8], "components": [{
-                "type": "Fluid2DSpawner", "dropTemplate": "fluids/lavadrop", "dropCount": 6, "LifeTime": 0.0, "size": 0.4,
-                "DefaultCount": 6, "initSpeed": [0, -1], "waterDropPositionData": "fluids/slidervalve_lava"}]},
+                "type": "Fluid2DSpawner", "dropTemplate": "fluids/lavadrop", "dropCount": len(lava_positions), "LifeTime": 0.0,
+                "size": LAVA_SIZE, "DefaultCount": len(lava_positions), "initSpeed": [0, -1], "waterDropPositionData": "fluids/slidervalve_lava"}]},
             rotary,
             slider_valve,
             path("heropath", "HeroPath", [(-2.0, -4.45), (0.3, -4.45), (3.4, -4.45), (5.8, -4.45)]),

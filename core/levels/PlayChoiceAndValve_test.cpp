@@ -11,6 +11,7 @@
 #include "core/levels/TutorialHand.h"
 #include "core/levels/UserMovableValve.h"
 #include "core/levels/UserRoundMovableValve.h"
+#include "fishlevels/common/Fluid2DSpawner.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "tests/support/GameSession.h"
@@ -93,8 +94,25 @@ TEST_F(PlayChoiceAndValve, ReleasingTheLavaValveFirstFailsTheSliderLevel) {
     game->Seconds(1.0);
     GameObject* pivot = game->GetWorld().Find("FloorPivot");
     ASSERT_NE(pivot, nullptr);
-    EXPECT_GT(UserRoundMovableValve::NormalizedAngle(pivot->GetTransform()->Rotation()), 300.0f) << "the floor turns from 270 up to 360";
-    game->Seconds(5.0);
+    const float angle = UserRoundMovableValve::NormalizedAngle(pivot->GetTransform()->Rotation());
+    EXPECT_LT(angle, 250.0f) << "the tank floor swings down from 270 towards 180";
+    EXPECT_GT(angle, 180.0f) << "still turning after 1 s of its 2 s";
+    // The lava pours out of the tank's open bottom as one body: by the time the floor hangs down,
+    // nearly all of it is below the tank (none carried up over its walls).
+    game->Seconds(1.5);
+    GameObject* lavaObject = game->GetWorld().Find("Lava");
+    auto* lava = lavaObject ? lavaObject->GetComponent<Fluid2DSpawner>() : nullptr;
+    ASSERT_NE(lava, nullptr);
+    const float tankBottom = pivot->GetTransform()->Position().y;
+    int below = 0, total = 0;
+    for (auto& drop : lava->WaterDropsObjects) {
+        if (!drop || !drop->ActiveSelf()) continue;
+        ++total;
+        if (drop->GetTransform()->Position().y < tankBottom) ++below;
+    }
+    EXPECT_GE(total, 20) << "a body of lava, not a few drops";
+    EXPECT_GE(below * 10, total * 9) << below << " of " << total << " drops have left the tank";
+    game->Seconds(3.5);
     EXPECT_NE(game->Gm()->UserProgress().GetLevelState(kSliderLevel), LS::Passed);
     EXPECT_TRUE(log.Contains("Death!")) << log.Joined();
 }
