@@ -81,12 +81,22 @@ TEST(CSVReader, NothingToReadGivesNoTable) {
 }  // namespace tp
 
 // --- Texts by key ---------------------------------------------------------------------------------
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
 #include "core/Localizator.h"
 #include "core/UILocale.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/World.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "tests/support/TestSupport.h"
 
@@ -189,6 +199,15 @@ TEST_F(Texts, ALabelShowsItsKeysTextWhenShownAndKeepsItUntilShownAgain) {
     EXPECT_EQ(text->GetText(), "Custom");
     locale->UpdateLabel();
     EXPECT_EQ(text->GetText(), "Привет");
+
+    // A text drawn in the scene (a sprite's label) is a target too.
+    GameObject* sign = world.CreateObject("sign");
+    sign->SetActive(false);
+    auto* sprite = sign->AddComponent<SpriteRenderer>();
+    sprite->SetLabel("Hello");
+    sign->AddComponent<UILocale>()->key = "hello";
+    sign->SetActive(true);
+    EXPECT_EQ(sprite->Label(), "Привет");
 }
 
 TEST(ShippedTexts, EveryRowOfTheGamesTableReadsInBothLanguages) {
@@ -217,6 +236,80 @@ TEST(ShippedTexts, EveryRowOfTheGamesTableReadsInBothLanguages) {
         EXPECT_FALSE(ru.at(key).empty()) << key;
     }
     EXPECT_NE(en.at("no_internet_text").find('\n'), std::string::npos);
+}
+
+/// Every caption the shipped data shows through a key: the UILocale keys of the scenes and
+/// templates, and the labels that the looks of a fish scene's signs put on (keys too), each with
+/// the file that names it.
+std::map<std::string, std::string> ShippedCaptionKeys(std::vector<std::string>& literals) {
+    std::map<std::string, std::string> keys;
+    std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& j,
+                                                                              const std::string& file) {
+        if (j.is_array())
+            for (const auto& v : j) walk(v, file);
+        if (!j.is_object()) return;
+        if (auto comps = j.find("components"); comps != j.end() && comps->is_array()) {
+            bool localised = false;
+            for (const auto& c : *comps) {
+                std::string type = c.value("type", "");
+                if (type == "UILocale") {
+                    localised = true;
+                    keys.emplace(c.value("key", ""), file);
+                }
+                if (type == "SkeletonClipLooks" && c.contains("looks"))
+                    for (const auto& look : c["looks"])
+                        if (auto label = look.find("label"); label != look.end() && label->is_string() && !label->get<std::string>().empty())
+                            keys.emplace(*label, file);
+            }
+            for (const auto& c : *comps) {
+                std::string type = c.value("type", "");
+                if (localised || (type != "Text" && type != "SpriteRenderer")) continue;
+                auto field = c.find(type == "Text" ? "text" : "label");
+                if (field == c.end() || !field->is_string()) continue;
+                std::string shown = *field;
+                bool words = std::any_of(shown.begin(), shown.end(), [](unsigned char ch) { return std::isalpha(ch); });
+                // The eyes drawn on the characters and a row count that the step fish code fills in.
+                bool noCaption = shown == "x" || shown == "o o" || shown == "Row 1 of 4";
+                if (words && !noCaption) literals.push_back(file + ": " + shown);
+            }
+        }
+        for (const auto& [name, v] : j.items())
+            if (name != "components") walk(v, file);
+    };
+    for (const char* dir : {"scenes", "resources"})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(test::GameDataDir() + "/" + dir)) {
+            std::string file = entry.path().string();
+            // The interface and debug managers: their counters and debug buttons show no sentence.
+            if (entry.path().extension() != ".json" || file.find("/managers/") != std::string::npos) continue;
+            std::ifstream in(entry.path());
+            walk(nlohmann::json::parse(in, nullptr, false), entry.path().filename().string());
+        }
+    return keys;
+}
+
+TEST(ShippedTexts, EveryCaptionOfTheShippedScenesHasAKeyWithBothLanguages) {
+    std::string old = Resources::DataDir();
+    Resources::SetDataDir(test::GameDataDir());
+    Resources::ClearCache();
+    auto asset = Resources::Load<TextAsset>("languages");
+    ASSERT_TRUE(asset);
+    std::optional<CSVTable> table;
+    CSVParser().Parse(asset->text, [&](const CSVTable* t) {
+        if (t) table = *t;
+    });
+    Resources::ClearCache();
+    Resources::SetDataDir(old);
+    ASSERT_TRUE(table);
+    std::vector<std::string> literals;
+    auto keys = ShippedCaptionKeys(literals);
+    ASSERT_TRUE(keys.count("scissors_rule") && keys.count("sign_exit")) << "the walk reaches the mini-games and signs";
+    for (const auto& [key, file] : keys)
+        for (const char* language : {"English", "Russian"}) {
+            auto text = table->at(language).find(key);
+            EXPECT_TRUE(text != table->at(language).end() && !text->second.empty())
+                << file << " shows \"" << key << "\" with no " << language << " text";
+        }
+    EXPECT_EQ(literals, std::vector<std::string>{}) << "captions written in English only, with no language key";
 }
 
 }  // namespace

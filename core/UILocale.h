@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 
 namespace tp {
@@ -13,6 +14,8 @@ public:
     std::string key;
     /// The label (found on the object when not set).
     Ref<ui::Text> label;
+    /// A text drawn in the scene: the label of a sprite renderer (found on the object when not set).
+    Ref<SpriteRenderer> textMesh;
     /// A rich-text label, written too when set.
     Ref<ui::Text> textMeshProUI;
 

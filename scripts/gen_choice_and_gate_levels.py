@@ -7,6 +7,8 @@ played by the scene "cutscene"."""
 import json
 import os
 
+import captions
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 
 
@@ -16,7 +18,7 @@ def write(rel, obj, comment=None):
     if comment:
         obj = {"_comment": comment, **obj}
     with open(path, "w") as f:
-        json.dump(obj, f, indent=1, ensure_ascii=False)
+        json.dump(captions.localise(obj), f, indent=1, ensure_ascii=False)
         f.write("\n")
 
 

@@ -21,6 +21,8 @@ import json
 import math
 import os
 
+import captions
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 
 # The palette (the design's table) and the colours the new characters add to it.
@@ -50,7 +52,7 @@ def write(rel, obj, comment=None):
     if comment:
         obj = {"_comment": comment, **obj}
     with open(path, "w") as f:
-        json.dump(obj, f, indent=1, ensure_ascii=False)
+        json.dump(captions.localise(obj), f, indent=1, ensure_ascii=False)
         f.write("\n")
 
 
@@ -218,7 +220,7 @@ def stone_spawner(count=12):
 def baloon(pos, side=1):
     """The hero's thought balloon, as in the other rescue levels: now and then it opens with a
     flashing exit sign, until the first tap."""
-    sign_on_open = looks({"clip": "mind_*_start", "label": "EXIT", "color": GO}, skeleton={"ref": "baloon"})
+    sign_on_open = looks({"clip": "mind_*_start", "label": captions.KEYS["EXIT"], "color": GO}, skeleton={"ref": "baloon"})
     sign_gone = looks({"clip": "exit_end", "label": "", "color": [0, 0, 0, 0]})
     return {"id": "baloon", "name": "Baloon", "position": [r(pos[0]), r(pos[1])],
             "components": [skel("baloon"), sprite("Circle", (1.3, 0.9), [1, 1, 1, 0.9], 12),

@@ -10,6 +10,8 @@ import os
 import struct
 import zlib
 
+import captions
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 RES = os.path.join(ROOT, "resources")
 
@@ -20,7 +22,7 @@ def write(rel, obj, comment=None):
     if comment:
         obj = {"_comment": comment, **obj}
     with open(path, "w") as f:
-        json.dump(obj, f, indent=1, ensure_ascii=False)
+        json.dump(captions.localise(obj), f, indent=1, ensure_ascii=False)
         f.write("\n")
 
 

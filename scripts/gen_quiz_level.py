@@ -6,6 +6,8 @@ level-skip ticket or a video). The hero swims the way the player picks: home (wo
 import json
 import os
 
+import captions
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 
 # The answer buttons' colours (scripts/gen_interface.py): each way's sign wears its button's colour.
@@ -27,7 +29,7 @@ def write(rel, obj, comment=None):
     if comment:
         obj = {"_comment": comment, **obj}
     with open(path, "w") as f:
-        json.dump(obj, f, indent=1, ensure_ascii=False)
+        json.dump(captions.localise(obj), f, indent=1, ensure_ascii=False)
         f.write("\n")
 
 

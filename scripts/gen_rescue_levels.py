@@ -11,6 +11,8 @@ import json
 import math
 import os
 
+import captions
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 
 # The palette of the placeholder art (see the design notes).
@@ -41,7 +43,7 @@ def write(rel, obj, comment=None):
     if comment:
         obj = {"_comment": comment, **obj}
     with open(path, "w") as f:
-        json.dump(obj, f, indent=1, ensure_ascii=False)
+        json.dump(captions.localise(obj), f, indent=1, ensure_ascii=False)
         f.write("\n")
 
 
@@ -148,8 +150,8 @@ def baloon(pos, side=0):
     """The hero's thought balloon: it opens now and then with an exit sign until the first tap; with
     the stop skin it shows a stop sign instead."""
     sign_skin = {"type": "SkeletonClipLooks", "skeleton": {"ref": "baloon"}, "looks": [
-        {"clip": "mind_*_start", "label": "EXIT", "color": GOOD},
-        {"clip": "mind_*_start", "skin": "mind_stop", "label": "STOP", "color": DANGER}]}
+        {"clip": "mind_*_start", "label": captions.KEYS["EXIT"], "color": GOOD},
+        {"clip": "mind_*_start", "skin": "mind_stop", "label": captions.KEYS["STOP"], "color": DANGER}]}
     sign_own = {"type": "SkeletonClipLooks", "looks": [{"clip": "exit_end", "label": "", "color": [0, 0, 0, 0]}]}
     return {"id": "baloon", "name": "Baloon", "position": r2(pos),
             "components": [skel("baloon"), sprite("Circle", (1.3, 0.9), [1, 1, 1, 0.9], 12),

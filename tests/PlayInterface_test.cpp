@@ -15,6 +15,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "tests/support/GameSession.h"
 #include "tests/support/TestSupport.h"
@@ -250,6 +251,11 @@ TEST_F(PlayInterface, TheRussianGameShowsItsPanelsInRussian) {
         return t ? t->GetText() : std::string("?");
     };
     EXPECT_EQ(text("Chapter"), "Глава " + std::to_string(info->ChapterNumber + 1));
+    // The level's own caption, drawn in the scene, speaks Russian too.
+    GameObject* question = game->GetWorld().Find("Question");
+    SpriteRenderer* sign = question ? question->GetComponent<SpriteRenderer>() : nullptr;
+    ASSERT_TRUE(sign);
+    EXPECT_EQ(sign->Label(), "Куда плыть? Нажми на пещеру или на море");
     game->Tap("handle02Wrong");
     ASSERT_TRUE(Until([&] { return On("Mark"); }));
     EXPECT_EQ(text("Area"), "Ой! Попробуй ещё раз");

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/Localizator.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
@@ -142,7 +143,7 @@ void SkeletonClipLooks::Apply(const std::string& clip) {
         }
         if (look.setRotation) t->SetLocalRotation(look.rotation);
         if (look.setLabel)
-            if (auto* sr = m_sprite.Get()) sr->SetLabel(look.label);
+            if (auto* sr = m_sprite.Get()) sr->SetLabel(look.label.empty() ? std::string() : Localizator::Get(look.label));
     }
 }
 

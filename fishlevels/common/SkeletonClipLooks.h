@@ -38,7 +38,8 @@ public:
         Vec2 scale{1.0f, 1.0f};
         bool setRotation = false;
         float rotation = 0.0f;
-        /// A new text for this object's sprite label.
+        /// A new text for this object's sprite label: a text key, shown in the current language (a
+        /// text with no key shows as it is).
         bool setLabel = false;
         std::string label;
 
