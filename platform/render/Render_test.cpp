@@ -531,6 +531,20 @@ TEST_F(RenderTest, ShapesCirclesAndLabelsDrawWithoutSprites) {
         for (int x = 20; x < 80; ++x) light += img.GetPixel(x, y).g > 128 ? 1 : 0;
     EXPECT_GT(light, 20) << "label glyphs over the shape";
 
+    // A label wider than its box (a longer translation) is drawn smaller, within the box.
+    disc->SetLabel("");
+    SpriteRenderer* sign = Box({0, 0}, {4, 2}, Color(0, 0, 0), 1);
+    sign->SetLabel("Far longer than its sign");
+    sign->SetLabelColor(Color(1, 1, 1));
+    sign->SetLabelSize(1.0f);
+    cam->Render();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            if (img.GetPixel(x, y).g > 128) (x >= 30 && x < 70 ? inside : outside) += 1;
+    EXPECT_GT(inside, 10) << "the label is drawn";
+    EXPECT_EQ(outside, 0) << "no glyph beyond the sign's 4 units";
+
     Box({0, 0}, {0, 0}, Color(0, 0, 1));  // no sprite, no size: nothing
     cam->Render();
     EXPECT_EQ(rt->CountPixels(kBlue), 0);

@@ -51,11 +51,20 @@ void DrawSpriteOrShape(Raster& raster, const Affine2& localToPixel, const Sprite
 }
 
 void DrawLabel(Raster& raster, const Affine2& localToPixel, Vec2 centre, const std::string& text, float height,
-               Color color) {
+               Color color, float maxWidth) {
     if (text.empty() || !(height > 0) || !(color.a > 0)) return;
     const Affine2& m = localToPixel;
     float pixelHeight = Vec2(m.c, m.d).Length() * height;
     int px = static_cast<int>(std::lround(pixelHeight));
+    if (maxWidth > 0 && px >= 2 && px <= 1024) {
+        // A text wider than its box (a longer translation, say) is drawn smaller, to fit within it.
+        float width = Font::Default().MeasureText(text, px).x * (height / static_cast<float>(px));
+        float room = maxWidth * kLabelFill;
+        if (width > room) {
+            height *= room / width;
+            px = static_cast<int>(std::floor(Vec2(m.c, m.d).Length() * height));  // never back over
+        }
+    }
     if (px < 2 || px > 1024) return;  // unreadable, or absurdly large
     Vec2 at = m.Apply(centre);
     Affine2 origin;
@@ -104,7 +113,7 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
         Rect r = LocalBounds();
         Color c = m_labelColor;
         c.a *= m_color.a * labelAlpha;  // fading the renderer fades its label
-        DrawLabel(ctx.raster, m, r.Center(), m_label, m_labelSize, c);
+        DrawLabel(ctx.raster, m, r.Center(), m_label, m_labelSize, c, r.width);
     }
 }
 

@@ -75,9 +75,13 @@ private:
     float m_labelSize = 0.4f;
 };
 
+/// The share of its box's width a label may fill.
+inline constexpr float kLabelFill = 0.94f;
+
 /// Draws `text` centred on `centre` (local units) of a pose, `height` local units tall; crisp
-/// when the pose is an unrotated uniform scale.
+/// when the pose is an unrotated uniform scale. With a `maxWidth` (local units), a text wider than
+/// `kLabelFill` of it is drawn smaller so that it fits.
 void DrawLabel(Raster& raster, const Affine2& localToPixel, Vec2 centre, const std::string& text, float height,
-               Color color);
+               Color color, float maxWidth = 0);
 
 }  // namespace tp
