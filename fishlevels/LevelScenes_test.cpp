@@ -197,6 +197,26 @@ TEST(FishLevelScenesPlay, FluidTutorWaterPoursOutOfItsTankAsAStream) {
     EXPECT_GT(height(), 1.6f * resting) << "the water fell as one block";
 }
 
+TEST(FishLevelScenesPlay, LibraBubbleScalesTipLeftWhenTheStoneDrops) {
+    LogCapture quiet;
+    LevelRun run("level_librabubble");
+    ASSERT_TRUE(run.Ready());
+    run.Seconds(1.0);
+    GameObject* beam = run.world->Find("BalanceBeam");
+    GameObject* panLeft = run.world->Find("PanLeft");
+    GameObject* panRight = run.world->Find("PanRight");
+    GameObject* weight = run.world->Find("PanLeftWeight");
+    ASSERT_TRUE(beam && panLeft && panRight && weight);
+    EXPECT_NEAR(beam->GetTransform()->Rotation(), 0.0f, 0.5f) << "the stone balances the weight";
+    const float leftY = panLeft->GetTransform()->Position().y, rightY = panRight->GetTransform()->Position().y;
+    ASSERT_TRUE(run.Tap("Handle02", 1.5));
+    EXPECT_GT(beam->GetTransform()->Rotation(), 10.0f) << "without the stone the beam tips to the weight's side";
+    EXPECT_LT(panLeft->GetTransform()->Position().y, leftY - 0.2f);
+    EXPECT_GT(panRight->GetTransform()->Position().y, rightY + 0.2f);
+    EXPECT_NEAR(weight->GetTransform()->Position().y, panLeft->GetTransform()->Position().y + 0.3f, 0.05f)
+        << "the weight went down with its pan";
+}
+
 TEST(FishLevelScreenshots, AFishLevelShowsItsScene) {
     LogCapture quiet;
     LevelRun run("level_hoglava");

@@ -139,5 +139,31 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.scene).substr(6) + (info.param.wins ? "_win" : "_fail") + std::to_string(info.index);
     });
 
+TEST(PlayCrabSharkPiraniaChapterScene, TheSmartPiraniaWinEndsWithTheHeroBesideTheGirlPastThePit) {
+    LevelIndex at = FindLevel("level_smartpirania");
+    ASSERT_GE(at.index, 0);
+    LogCapture quiet;
+    test::GameSession game(at.index, at.count);
+    ASSERT_TRUE(game.Booted());
+    ASSERT_TRUE(game.UntilPlayable("level_smartpirania", 1.0)) << quiet.Joined();
+    UserProgress& up = game.Gm()->UserProgress();
+    game.Tap("Handle03", 2.7);
+    game.Tap("Handle02", 2.1);
+    GameObject* girl = game.GetWorld().Find("FishGirl");
+    ASSERT_NE(girl, nullptr);
+    const Vec2 girlAt = girl->GetTransform()->Position();
+    game.Tap("Handle01", 0.0);
+    // Where the hero is on the last frame of the level.
+    Vec2 heroAt{};
+    for (int frame = 0; frame < 60 * 6 && up.GetLevelState(at.index) != UserProgress::eLevelState::Passed; ++frame) {
+        if (GameObject* hero = game.GetWorld().FindWithTag("hero")) heroAt = hero->GetTransform()->Position();
+        game.Seconds(1.0 / 60.0);
+    }
+    ASSERT_EQ(up.GetLevelState(at.index), UserProgress::eLevelState::Passed) << quiet.Joined();
+    EXPECT_GT(girlAt.x, 2.8f) << "the girl waits past the piranha's pit";
+    EXPECT_LT((heroAt - girlAt).Length(), 2.0f) << "the level is won with the hero beside the girl";
+    EXPECT_LT(heroAt.x, girlAt.x) << "the hero comes to her from the pit's side";
+}
+
 }  // namespace
 }  // namespace tp

@@ -384,8 +384,8 @@ def hero(pos, nav, aid="hero", children=(), look_extra=(), look_children=()):
                  look_extra=look_extra, look_children=look_children)
 
 
-def girl(pos, nav):
-    return actor("girl", "FishGirl", "Untagged", pos, "FishGirl", nav, "girl_look", "fish_girl")
+def girl(pos, nav, flip=False):
+    return actor("girl", "FishGirl", "Untagged", pos, "FishGirl", nav, "girl_look", "fish_girl", flip=flip)
 
 
 def crab(pos, nav):
@@ -817,6 +817,7 @@ def stars():
 
 
 def level_smartpirania():
+    girl_x, way_y = 3.45, -0.8
     content = [
         background(),
         # The hero's room on the left; the door (pin 1) leads into the piranha's pit.
@@ -850,17 +851,20 @@ def level_smartpirania():
         piranha("pirania", "FishPirania", (1.85, -2.0), "piraniapath", "FishPiraniaSmart",
                 {"skeletonStars": {"ref": "stars"}, "shelterPosition": {"ref": "shelter"}, "homePosition": {"ref": "home"},
                  "lavaDetector": {"ref": "senses"}}, flip=True, children=[stars()], stays_when_dead=True),
-        path("heropath", "HeroPath", [(-2.5, -2.2), (0.1, -2.95), (3.4, -2.95), (5.8, -2.95)], "ExitPathNavigation"),
+        # The girl waits at the exit past the pit, over the shelter's roof; the hero's way out runs
+        # through the door and above the piranha's home and ends beside her.
+        path("heropath", "HeroPath", [(-2.5, -2.2), (0.2, way_y), (girl_x - 1.1, way_y)], "ExitPathNavigation"),
         hero((-2.5, -2.2), "heropath"),
-        path("girlpath", "GirlPath", [(-3.5, -3.0)], "ExitPathNavigation"),
-        girl((-3.5, -3.0), "girlpath"),
+        path("girlpath", "GirlPath", [(girl_x, way_y)], "ExitPathNavigation"),
+        girl((girl_x, way_y), "girlpath", flip=True),
         baloon((-2.0, -1.0)),
-        exit_sign((4.0, -1.2)),
+        exit_sign((girl_x + 0.25, way_y + 1.45)),  # clear of the signs over her head
         *tutorial([("gate3", (3.3, 1.25), False), ("gate2", (0.5, 1.25), False), ("gate1", (-0.65, -4.6), False)]),
     ]
     scene("level_smartpirania",
           "Smart piranha: water (pin 3) stuns the piranha, then lava (pin 2) kills it; once the lava has drained, the door "
-          "(pin 1) lets the hero out. Lava alone only sends it into its shelter, and the door while it lives lets it attack.",
+          "(pin 1) lets the hero out to the girl waiting at the exit. Lava alone only sends it into its shelter, and the door "
+          "while it lives lets it attack.",
           [camera(), level_settings(),
            processor("LevelProcessorSmartPirania", {}, content),
            handler(["gate1", "gate2", "gate3"])])

@@ -823,14 +823,25 @@ def level_librabubble():
         wall("Ceiling", ((-4.6 + 2.5) / 2, -3.5), (7.1, 0.3)),
         gate(1, (-1.9, -4.9), 2.2, vertical=True),
         # The balance: a post, a beam, a pan on each side; the right pan's floor holds the stone.
+        # The weight on the left balances the stone, so the beam tips left once the stone drops.
         deco("BalancePost", (2.1, -2.0), "Rect", (0.18, 2.9), GRIP, 1),
-        deco("BalanceBeam", (2.1, -0.55), "Rect", (3.0, 0.16), GRIP, 1),
-        deco("BalanceCordLeft", (0.8, -1.25), "Rect", (0.05, 1.4), GRIP, 1),
-        deco("BalanceCordRight", (sx, -1.25), "Rect", (0.05, 1.4), GRIP, 1),
-        wall("PanLeftFloor", (0.8, -2.05), (1.2, 0.2), color=GRIP),
-        deco("PanLeftWeight", (0.8, -1.75), "Rect", (0.6, 0.4), STONE, 2),
-        wall("PanRightLeft", (sx - 0.7, -1.95), (0.15, 0.7), color=GRIP),
-        wall("PanRightRight", (sx + 0.7, -1.95), (0.15, 0.7), color=GRIP),
+        deco("BalanceBeam", (2.1, -0.55), "Rect", (3.0, 0.16), GRIP, 1, id="beam"),
+        {"id": "panleft", "name": "PanLeft", "position": [0.8, -2.05],
+         "components": [{"type": "Rigidbody2D", "bodyType": 1}, {"type": "BoxCollider2D", "size": [1.2, 0.2]},
+                        sprite("Rect", (1.2, 0.2), GRIP, 1)],
+         "children": [deco("BalanceCordLeft", (0, 0.8), "Rect", (0.05, 1.4), GRIP, 1)]},
+        {"name": "PanLeftWeight", "position": [0.8, -1.75],
+         "components": [{"type": "Rigidbody2D", "mass": 2.0, "fixedRotation": True},
+                        {"type": "BoxCollider2D", "size": [0.6, 0.4], "friction": 0.8},
+                        sprite("Rect", (0.6, 0.4), STONE, 2)]},
+        {"id": "panright", "name": "PanRight", "position": [sx, -1.95],
+         "components": [{"type": "Rigidbody2D", "bodyType": 1}],
+         "children": [deco("BalanceCordRight", (0, 0.7), "Rect", (0.05, 1.4), GRIP, 1),
+                      wall("PanRightLeft", (-0.7, 0), (0.15, 0.7), color=GRIP),
+                      wall("PanRightRight", (0.7, 0), (0.15, 0.7), color=GRIP)]},
+        obj("Balance", (2.1, -0.55), [{"type": "LibraBalance", "beam": {"ref": "beam"}, "panLeft": {"ref": "panleft"},
+                                       "panRight": {"ref": "panright"}, "armLength": 1.3,
+                                       "weighOffset": [0, 0.5], "weighSize": [1.2, 0.8]}]),
         gate(2, (sx, -2.35), 1.3),
         # A rolling stone blocks the way like a handle does.
         {"id": "stone", "name": "HandleStone", "position": [sx, -1.85],
@@ -848,7 +859,7 @@ def level_librabubble():
                           "baloonAnimator": {"ref": "baloon"}, "stoneHandler": {"ref": "h2"}}, content),
                handler([1, 2])]
     write("scenes/level_librabubble.json", scene(
-        "Scales and bubble: open 2 (the stone drops from the balance and rolls away), then 1. Opening 2 while the fish swims out rolls the stone into its way: it stops, a stop sign shows, and the level fails.",
+        "Scales and bubble: open 2 (the stone drops from the balance, which tips to the left, and rolls away), then 1. Opening 2 while the fish swims out rolls the stone into its way: it stops, a stop sign shows, and the level fails.",
         objects))
 
 

@@ -4,6 +4,8 @@
 #include "fishlevels/common/FishBaloonAnimator.h"
 #include "fishlevels/common/WaterColliderMover.h"
 #include "fishlevels/librabubble/LevelProcessorLibraBubble.h"
+#include "fishlevels/librabubble/LibraBalance.h"
+#include <cmath>
 #include "platform/physics/Physics2D.h"
 #include "tests/support/TestSupport.h"
 
@@ -110,6 +112,98 @@ TEST_F(LibraBubbleTest, AFreeWayWinsOnceWhenThePathEnds) {
     EXPECT_EQ(watch->completes.size(), 1u);
     EXPECT_TRUE(watch->fails.empty()) << "the scan that runs on at the end of the path finds nothing";
     EXPECT_NE(BaloonSkeleton()->Skin(), LevelProcessorLibraBubble::kStopSkin);
+}
+
+
+/// A balance built in code under gravity: the beam at the origin, a pan hanging 1.5 below each end
+/// of arms 1.3 long, and a weight of the given mass (none for 0) dropped onto each pan.
+class LibraBalanceTest : public ::testing::Test {
+protected:
+    LibraBalance* Build(float leftMass, float rightMass) {
+        left = right = nullptr;
+        beam = Obj("Beam", {0, 0});
+        panLeft = Pan("PanLeft", {-1.3f, -1.5f});
+        panRight = Pan("PanRight", {1.3f, -1.5f});
+        if (leftMass > 0) left = Weight("WeightLeft", {-1.3f, -1.2f}, leftMass);
+        if (rightMass > 0) right = Weight("WeightRight", {1.3f, -1.2f}, rightMass);
+        balance = Obj("Balance", {0, 0})->AddComponent<LibraBalance>();
+        balance->beam = beam->GetTransform();
+        balance->panLeft = panLeft->GetTransform();
+        balance->panRight = panRight->GetTransform();
+        balance->armLength = 1.3f;
+        balance->maxAngle = 18.0f;
+        balance->turnSpeed = 45.0f;
+        return balance;
+    }
+    GameObject* Pan(const std::string& name, Vec2 at) {
+        GameObject* pan = Obj(name, at);
+        Body(pan, RigidbodyType2D::Kinematic);
+        Box(pan, {1.2f, 0.2f});
+        return pan;
+    }
+    GameObject* Weight(const std::string& name, Vec2 at, float mass) {
+        GameObject* go = Obj(name, at);
+        Body(go, RigidbodyType2D::Dynamic)->SetMass(mass);
+        Box(go, {0.5f, 0.4f});
+        return go;
+    }
+    float Y(GameObject* go) const { return go->GetTransform()->Position().y; }
+
+    GameObject* beam = nullptr;
+    GameObject* panLeft = nullptr;
+    GameObject* panRight = nullptr;
+    GameObject* left = nullptr;
+    GameObject* right = nullptr;
+    LibraBalance* balance = nullptr;
+};
+
+TEST_F(LibraBalanceTest, TheBeamTipsTowardTheHeavierPanAndThePansHangFromItsEnds) {
+    struct Case {
+        float left, right;
+        float angle;  // counter-clockwise: the left end down
+    };
+    const Case cases[] = {{2, 2, 0}, {2, 0, 18}, {0, 2, -18}, {3, 1, 9}, {1, 3, -9}, {0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "left " << c.left << ", right " << c.right);
+        World w;
+        Build(c.left, c.right);
+        test::StepSeconds(w, 1.5);
+        EXPECT_NEAR(balance->Angle(), c.angle, 0.5f);
+        EXPECT_NEAR(beam->GetTransform()->Rotation(), c.angle, 0.5f);
+        const float drop = 1.3f * std::sin(c.angle * Mathf::Deg2Rad);
+        EXPECT_NEAR(Y(panLeft), -1.5f - drop, 0.03f) << "the left pan hangs from the beam's left end";
+        EXPECT_NEAR(Y(panRight), -1.5f + drop, 0.03f);
+        EXPECT_NEAR(panLeft->GetTransform()->Rotation(), 0.0f, 1e-3f) << "pans stay level";
+        if (left) EXPECT_NEAR(Y(left), Y(panLeft) + 0.3f, 0.05f) << "the weight rides on its pan";
+    }
+}
+
+TEST_F(LibraBalanceTest, TakingTheStoneOffTipsTheBalancedBeamAndPuttingItBackLevelsIt) {
+    World w;
+    Build(2, 2);
+    test::StepSeconds(w, 1.0);
+    ASSERT_NEAR(balance->Angle(), 0.0f, 1e-3f);
+    right->GetTransform()->SetPosition({6, -1.2f});  // the stone drops away
+    test::StepSeconds(w, 0.2);
+    EXPECT_GT(balance->Angle(), 5.0f) << "the beam starts to turn at once";
+    EXPECT_LT(balance->Angle(), 18.0f) << "and turns gradually, in sight";
+    test::StepSeconds(w, 0.6);
+    EXPECT_NEAR(balance->Angle(), 18.0f, 1e-3f);
+    EXPECT_LT(Y(panLeft), Y(panRight)) << "the pan with the weight has gone down";
+    right->GetTransform()->SetPosition({1.3f, Y(panRight) + 0.3f});
+    test::StepSeconds(w, 1.5);
+    EXPECT_NEAR(balance->Angle(), 0.0f, 0.5f);
+}
+
+TEST_F(LibraBalanceTest, AMissingPanIsLoggedAndTheBeamStays) {
+    LogCapture log;
+    World w;
+    Build(2, 0);
+    balance->panRight = nullptr;
+    test::StepSeconds(w, 1.0);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "LIBRA BALANCE"));
+    EXPECT_EQ(balance->Angle(), 0.0f);
+    EXPECT_EQ(beam->GetTransform()->Rotation(), 0.0f);
 }
 
 }  // namespace
