@@ -174,7 +174,9 @@ TEST_F(LibraBalanceTest, TheBeamTipsTowardTheHeavierPanAndThePansHangFromItsEnds
         EXPECT_NEAR(Y(panLeft), -1.5f - drop, 0.03f) << "the left pan hangs from the beam's left end";
         EXPECT_NEAR(Y(panRight), -1.5f + drop, 0.03f);
         EXPECT_NEAR(panLeft->GetTransform()->Rotation(), 0.0f, 1e-3f) << "pans stay level";
-        if (left) EXPECT_NEAR(Y(left), Y(panLeft) + 0.3f, 0.05f) << "the weight rides on its pan";
+        if (left) {
+            EXPECT_NEAR(Y(left), Y(panLeft) + 0.3f, 0.05f) << "the weight rides on its pan";
+        }
     }
 }
 
