@@ -596,7 +596,7 @@ def chat():
                   [image("#FFFFFF", "sprites/btn_chat_off"), {"type": "Button"}, {"type": "UIDialogChoiceButton"}, {"type": "UIButtonAnimator"}],
                   oid="choice%d" % i, active=False,
                   children=[ui("Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [30, 0], "offsetMax": [-CHAT_HAND_STRIP, 0]},
-                               [text("", 52, "#FFFFFF", True)])])
+                               [text("", 52, "#FFFFFF", True, autoSize=True, fontSizeMin=30, fontSizeMax=52)])])
 
     def bubble(name, player):
         color = "#2ECC40" if player else "#2B4A6F"
