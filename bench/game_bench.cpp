@@ -7,12 +7,14 @@
 //   BM_DrawFishLevelOursVsSdl: the shapes of that level's picture (rectangles and circles) drawn by
 //     our rasteriser and by SDL2's software renderer (filled rectangles, SDL_RenderGeometry circles).
 //   BM_IdleFrame/<scene>: an idle frame of each shipped level (settled, nothing touched, no drawing).
+//   BM_LevelChange skips the wins that end on a panel waiting for the player's tap.
 //   BM_LevelChange: a won level to the next one: the win's bookkeeping and the frame that loads it.
 //   BM_PreferenceSetAndSaveWall: one preference set and saved, in wall time.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -287,11 +289,14 @@ struct Game {
     GameManager* Gm() { return GameManager::Instance(); }
     /// Runs frames until a level processor of `scene` (a new one when `after` is given) plays.
     bool UntilPlayable(const std::string& scene, uint64_t after = 0) {
+        using S = GameManager::eGameState;
         for (int i = 0; i < 3000; ++i) {
             auto* p = world->FindObjectOfType<LevelProcessorBase>();
-            if (p && p->InstanceId() > after && Gm() && Gm()->SceneCurrent == scene &&
-                Gm()->State() == GameManager::eGameState::LevelLoaded)
-                return true;
+            // The mini-games that have a state of their own are playable in it.
+            S s = Gm() ? Gm()->State() : S::None;
+            bool playing = s == S::LevelLoaded || s == S::FlappyLoaded || s == S::PixelFlappyLoaded ||
+                           s == S::ChatMasterLoaded || s == S::ScissorsLoaded;
+            if (p && p->InstanceId() > after && Gm() && Gm()->SceneCurrent == scene && playing) return true;
             world->Step(kFrame);
         }
         return false;
@@ -495,6 +500,22 @@ std::vector<std::pair<int, std::string>> ShippedLevels() {
     return out;
 }
 
+/// The chapter-list indices of the levels whose win ends on a panel that waits for the player (the
+/// level-complete panel, the leaderboard) instead of going straight on to the next level.
+std::vector<int> LevelsEndingOnAPanel() {
+    std::vector<int> out;
+    std::ifstream in(GameDataDir() + "/resources/chapterlistsettings.json");
+    json list = json::parse(in, nullptr, false);
+    if (list.is_discarded()) return out;
+    int index = 0;
+    for (auto& chapter : list["Chapters"])
+        for (auto& level : chapter["Levels"]) {
+            if (level.value("Transition", 0) != 0) out.push_back(index);
+            ++index;
+        }
+    return out;
+}
+
 void IdleFrame(benchmark::State& state, int levelIndex, const std::string& scene) {
     LogCapture quiet;
     Game game(GameDataDir(), levelIndex);
@@ -515,17 +536,26 @@ void BM_LevelChange(benchmark::State& state) {
         state.SkipWithError("fewer than two shipped levels");
         return;
     }
+    // A win that ends on a panel waits for the player's tap: that is no level change, so the game
+    // starts again at the level after it.
+    const std::vector<int> panels = LevelsEndingOnAPanel();
+    auto endsOnAPanel = [&](size_t i) { return std::find(panels.begin(), panels.end(), levels[i].first) != panels.end(); };
     std::unique_ptr<Game> game;
     size_t at = 0;
     double winUs = 0, loadUs = 0;
     int64_t n = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        if (game && endsOnAPanel(at)) {
+            game.reset();
+            ++at;
+        }
         if (!game || at + 1 >= levels.size()) {
             game.reset();
-            at = 0;
-            game = std::make_unique<Game>(GameDataDir(), levels[0].first);
-            game->UntilPlayable(levels[0].second);
+            if (at + 1 >= levels.size()) at = 0;
+            while (at + 1 < levels.size() && endsOnAPanel(at)) ++at;
+            game = std::make_unique<Game>(GameDataDir(), levels[at].first);
+            game->UntilPlayable(levels[at].second);
         }
         auto* playing = game->world->FindObjectOfType<LevelProcessorBase>();
         if (!playing) {
@@ -576,12 +606,18 @@ void BM_PreferenceSetAndSaveWall(benchmark::State& state) {
 }
 BENCHMARK(BM_PreferenceSetAndSaveWall)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
-/// One idle-frame benchmark per shipped level, named after its scene.
+/// One idle-frame benchmark per shipped level, named after its scene (and its level number where two
+/// levels share a scene).
 const bool g_idleRegistered = [] {
-    for (auto& [index, scene] : ShippedLevels())
-        benchmark::RegisterBenchmark(("BM_IdleFrame/" + scene).c_str(),
+    auto levels = ShippedLevels();
+    for (auto& [index, scene] : levels) {
+        int sharing = 0;
+        for (auto& other : levels) sharing += other.second == scene ? 1 : 0;
+        std::string name = "BM_IdleFrame/" + scene + (sharing > 1 ? "/" + std::to_string(index) : std::string());
+        benchmark::RegisterBenchmark(name.c_str(),
                                      [index = index, scene = scene](benchmark::State& s) { IdleFrame(s, index, scene); })
             ->Unit(benchmark::kMicrosecond);
+    }
     return true;
 }();
 
