@@ -77,7 +77,7 @@ void LibraBalance::Place() {
     auto hang = [this](Transform* pan, float side, Vec2 offset) {
         if (!pan) return;
         Vec2 at = m_pivot + Vec2{side * armLength, 0.0f}.Rotated(m_angle) + offset;
-        // A kinematic pan is driven there during the step, so it carries what lies on it.
+        // Placed directly: the pan's kinematic body follows its transform at the next physics sync.
         pan->SetPosition(at);
     };
     hang(panLeft.Get(), -1.0f, m_hangLeft);
