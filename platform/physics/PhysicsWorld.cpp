@@ -604,6 +604,12 @@ void PhysicsWorld::SyncAll(bool forStep) {
                 b2Vec2 p = rb->m_hasMoveTarget ? ToB2(rb->m_moveTarget) : r.body->GetPosition();
                 float a = rb->m_hasMoveRotation ? rb->m_moveRotation : r.body->GetAngle();
                 r.body->SetTransform(p, a);
+                // A static body is never written back after the step: its transform goes there now.
+                if (rb->m_hasMoveTarget) r.transform->SetPosition(FromB2(p));
+                if (rb->m_hasMoveRotation) r.transform->SetRotation(a * Mathf::Rad2Deg);
+                r.seenStamp = r.transform->ChangeStamp();
+                r.writtenPos = p;
+                r.writtenAngle = a;
                 WakeAround(r.body);
                 m_needNewContacts = true;
             } else {
@@ -614,6 +620,7 @@ void PhysicsWorld::SyncAll(bool forStep) {
                 if (rb->m_hasMoveTarget) r.target = ToB2(rb->m_moveTarget);
                 if (rb->m_hasMoveRotation) r.targetAngle = rb->m_moveRotation;
                 r.driven = true;
+                r.called = true;
                 r.snap = !IsDynamic(r.body);
             }
             rb->m_hasMoveTarget = rb->m_hasMoveRotation = false;
@@ -774,10 +781,15 @@ void PhysicsWorld::AfterStep() {
             r.driven = false;
             if (r.snap) {
                 b->SetTransform(r.target, r.targetAngle);
-                r.writtenPos = r.target;
-                r.writtenAngle = r.targetAngle;
+                // A transform that set the target is there already; a MovePosition target is written
+                // back below like any other move.
+                if (!r.called) {
+                    r.writtenPos = r.target;
+                    r.writtenAngle = r.targetAngle;
+                }
                 m_needNewContacts = true;
             }
+            r.called = false;
             b->SetLinearVelocity(r.savedVel);
             b->SetAngularVelocity(r.savedAngVel);
             if (!IsDynamic(b)) QueueOverlap(r.rb);

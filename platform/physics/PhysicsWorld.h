@@ -154,6 +154,7 @@ private:
         float writtenAngle;
         bool driven = false;   // moved by velocity during this step
         bool snap = false;     // put exactly on the target after the step
+        bool called = false;   // the target came from MovePosition/MoveRotation, not from the transform
         bool synced = false;   // teleported outside a step since the last one
         b2Vec2 savedVel{0, 0};
         float savedAngVel = 0.0f;

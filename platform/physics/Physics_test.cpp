@@ -835,5 +835,19 @@ TEST_F(PhysicsTest, CollisionMatrixLoadsFromTheProjectFile) {
     EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(1, 1));  // a failed load keeps the matrix
 }
 
+TEST_F(PhysicsTest, MovePositionTakesTheBodyAndItsTransformThereAndTheyStay) {
+    for (Kind kind : {Kind::Kinematic, Kind::Static}) {
+        SCOPED_TRACE(KindName(kind));
+        World w;
+        GameObject* pan = Box(w, "Pan", {0, 0}, kind);
+        w.Step(kStep);
+        pan->GetComponent<Rigidbody2D>()->MovePosition({3, 1});
+        for (int i = 0; i < 5; ++i) w.Step(kStep);
+        EXPECT_NEAR(pan->GetTransform()->Position().x, 3.0f, 1e-3f);
+        EXPECT_NEAR(pan->GetTransform()->Position().y, 1.0f, 1e-3f);
+        EXPECT_NEAR(pan->GetComponent<Rigidbody2D>()->Position().x, 3.0f, 1e-3f);
+    }
+}
+
 }  // namespace
 }  // namespace tp
