@@ -23,6 +23,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "tests/support/ShippedLevelScene.h"
 #include "tests/support/TestSupport.h"
 
 namespace tp {
@@ -34,19 +35,8 @@ constexpr double kFrame = 1.0 / 60.0;
 class RingsLevel : public ::testing::Test {
 protected:
     void Load(const char* scene) {
-        Preferences::DeleteAll();
-        Resources::SetDataDir(test::GameDataDir());
-        Resources::ClearCache();
-        Layers::LoadProjectFile(test::GameDataDir() + "/project.json");
-        GameSettings::SetInstance(std::make_shared<GameSettings>());
-        {
-            LogCapture log;
-            ASSERT_TRUE(world.LoadSceneNow(scene));
-            for (const LogLine& l : log.Lines()) EXPECT_LT(l.level, LogLevel::Warning) << "the shipped scene: " << l.text;
-        }
-        gm = world.CreateObject("gm")->AddComponent<GameManager>();
-        gm->CurrentLevelInfo = std::make_shared<ChapterListSettings::LevelInfo>();
-        gm->CurrentLevelInfo->LevelDesc = &desc;
+        gm = test::LoadShippedLevelScene(world, scene, desc);
+        ASSERT_NE(gm, nullptr);
         gm->CurrentLevelInfo->ChapterLevelDesc = &entry;
         for (LevelProcessorCircles* p : world.FindObjectsOfType<LevelProcessorCircles>())
             if (p->TypeName() == "LevelProcessorCircles" || p->TypeName() == "LevelProcessorCirclesPipes") processor = p;

@@ -15,6 +15,7 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
+#include "tests/support/ShippedLevelScene.h"
 #include "tests/support/TestSupport.h"
 
 namespace tp {
@@ -35,19 +36,8 @@ const std::vector<Path> kSolution = {
 class FlowLevel : public ::testing::Test {
 protected:
     void SetUp() override {
-        Preferences::DeleteAll();
-        Resources::SetDataDir(test::GameDataDir());
-        Resources::ClearCache();
-        Layers::LoadProjectFile(test::GameDataDir() + "/project.json");
-        GameSettings::SetInstance(std::make_shared<GameSettings>());
-        {
-            LogCapture log;
-            ASSERT_TRUE(world.LoadSceneNow("level_flow"));
-            for (const LogLine& l : log.Lines()) EXPECT_LT(l.level, LogLevel::Warning) << "the shipped scene: " << l.text;
-        }
-        gm = world.CreateObject("gm")->AddComponent<GameManager>();
-        gm->CurrentLevelInfo = std::make_shared<ChapterListSettings::LevelInfo>();
-        gm->CurrentLevelInfo->LevelDesc = &desc;
+        gm = test::LoadShippedLevelScene(world, "level_flow", desc);
+        ASSERT_NE(gm, nullptr);
         processor = world.FindObjectOfType<LevelProcessorFlow>();
         ASSERT_NE(processor, nullptr);
         field = processor->Field();

@@ -17,6 +17,7 @@
 #include "platform/World.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/render/Camera.h"
+#include "tests/support/ShippedLevelScene.h"
 #include "tests/support/TestSupport.h"
 
 namespace tp {
@@ -31,19 +32,8 @@ const std::vector<std::pair<const char*, int>> kSolution = {{"PipeCell_1_0", 1},
 class GlassPipesLevel : public ::testing::Test {
 protected:
     void SetUp() override {
-        Preferences::DeleteAll();
-        Resources::SetDataDir(test::GameDataDir());
-        Resources::ClearCache();
-        Layers::LoadProjectFile(test::GameDataDir() + "/project.json");
-        GameSettings::SetInstance(std::make_shared<GameSettings>());
-        {
-            LogCapture log;
-            ASSERT_TRUE(world.LoadSceneNow("pipes"));
-            for (const LogLine& l : log.Lines()) EXPECT_LT(l.level, LogLevel::Warning) << "the shipped scene: " << l.text;
-        }
-        gm = world.CreateObject("gm")->AddComponent<GameManager>();
-        gm->CurrentLevelInfo = std::make_shared<ChapterListSettings::LevelInfo>();
-        gm->CurrentLevelInfo->LevelDesc = &desc;
+        gm = test::LoadShippedLevelScene(world, "pipes", desc);
+        ASSERT_NE(gm, nullptr);
         processor = world.FindObjectOfType<LevelProcessorGlassPipes>();
         ASSERT_NE(processor, nullptr);
         maze = processor->Maze();
