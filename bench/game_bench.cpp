@@ -327,7 +327,7 @@ struct BenchLevel {
 void BM_FishLevelFrame600Drops(benchmark::State& state) {
     const bool settled = state.range(0) == 0;
     const float lift = settled ? 0.0f : 1.5f;
-    const int warmup = settled ? 500 : 2;
+    const int warmup = settled ? 1500 : 2;
     LogCapture quiet;
     auto level = std::make_unique<BenchLevel>(lift, warmup);
     double frameUs = 0, physicsUs = 0, bareUs = 0, drawUs = 0;
@@ -367,6 +367,7 @@ void BM_FishLevelFrame600Drops(benchmark::State& state) {
     state.counters["frame_over_bare_us"] = frame - bare;
     state.counters["awake_ours"] = AwakeDynamic(PhysicsWorld::Of(*level->game->world).B2());
     state.counters["awake_bare"] = AwakeDynamic(*level->bare);
+    state.counters["steps_x"] = static_cast<double>(level->game->physicsSteps);
     for (int t = 0; t < kTanks; ++t)
         state.counters["awake_ours_tank" + std::to_string(t)] = AwakeDynamic(PhysicsWorld::Of(*level->game->world).B2(), t);
     level.reset();
