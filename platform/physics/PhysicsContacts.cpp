@@ -136,6 +136,7 @@ void PhysicsWorld::FreePair(int index) {
     SwapRemove(p.a->m_pairs, pi);
     SwapRemove(p.b->m_pairs, pi);
     if (p.overlap) SetOverlap(index, false);
+    if (p.stayIndex >= 0) UnlistStay(pi);
     bool dirty = p.dirty;
     p = Pair{};
     p.dirty = dirty;
@@ -193,9 +194,22 @@ void PhysicsWorld::EvaluatePairs() {
         }
         p.reported = touching;
         p.reportedTrigger = trigger;
-        if (!touching) FreePair(static_cast<int>(pi));
+        if (!touching) {
+            FreePair(static_cast<int>(pi));
+        } else if (m_stayEpoch == GameObject::ContactMaskEpoch()) {
+            ListStay(pi);  // else the whole list is made again below
+        }
     }
     m_dirty.clear();
+
+    // Masks only grow, and each growth moves the epoch on: then every open pair is looked at again.
+    if (m_stayEpoch != GameObject::ContactMaskEpoch()) {
+        for (uint32_t pi : m_stayPairs) m_pairs[pi].stayIndex = -1;
+        m_stayPairs.clear();
+        m_stayEpoch = GameObject::ContactMaskEpoch();
+        for (size_t i = 0; i < m_pairs.size(); ++i)
+            if (m_pairs[i].a && m_pairs[i].reported) ListStay(static_cast<uint32_t>(i));
+    }
 
     // Stay notices: open pairs of awake bodies, and every pair of the overlap pass.
     auto stay = [&](uint32_t pi) {
@@ -206,20 +220,43 @@ void PhysicsWorld::EvaluatePairs() {
         if (!Hears(p, kind)) return;  // drops touching drops: nobody listens
         QueueNotice(static_cast<int>(pi), kind);
     };
-    for (uint32_t bi : m_awake)
-        for (Collider2D* c : m_bodies[bi].rb->m_colliders)
-            for (uint32_t pi : c->m_pairs) stay(pi);
+    auto awake = [](const Collider2D* c) {
+        const b2Body* b = c->m_body;
+        return c->m_rigidbody && !IsStatic(b) && b->IsEnabled() && b->IsAwake();
+    };
+    for (uint32_t pi : m_stayPairs) {
+        const Pair& p = m_pairs[pi];
+        if (awake(p.a) || awake(p.b)) stay(pi);
+    }
     for (uint32_t pi : m_overlapPairs) stay(pi);
-    m_awake.clear();
+}
+
+void PhysicsWorld::ListStay(uint32_t index) {
+    Pair& p = m_pairs[index];
+    const int kind = static_cast<int>(p.reportedTrigger ? NoticeKind::TriggerStay : NoticeKind::CollisionStay);
+    bool listen = ((HearsMask(p) >> kind) & 1u) != 0;
+    if (listen == (p.stayIndex >= 0)) return;
+    if (!listen) {
+        UnlistStay(index);
+        return;
+    }
+    p.stayIndex = static_cast<int>(m_stayPairs.size());
+    m_stayPairs.push_back(index);
+}
+
+void PhysicsWorld::UnlistStay(uint32_t index) {
+    Pair& p = m_pairs[index];
+    uint32_t last = m_stayPairs.back();
+    m_stayPairs[static_cast<size_t>(p.stayIndex)] = last;
+    m_pairs[last].stayIndex = p.stayIndex;
+    m_stayPairs.pop_back();
+    p.stayIndex = -1;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Notices
 
-bool PhysicsWorld::Hears(Pair& p, NoticeKind kind) {
-    const int k = static_cast<int>(kind);
-    // Most pairs (drops on drops) have nobody listening: the joined masks say so without a look
-    // at the components.
+uint8_t PhysicsWorld::HearsMask(Pair& p) {
     if (p.hearsEpoch != GameObject::ContactMaskEpoch()) {
         uint8_t m = 0;
         for (const Collider2D* c : {p.a, p.b}) {
@@ -229,7 +266,14 @@ bool PhysicsWorld::Hears(Pair& p, NoticeKind kind) {
         p.hears = m;
         p.hearsEpoch = GameObject::ContactMaskEpoch();
     }
-    if (!((p.hears >> k) & 1u)) return false;
+    return p.hears;
+}
+
+bool PhysicsWorld::Hears(Pair& p, NoticeKind kind) {
+    const int k = static_cast<int>(kind);
+    // Most pairs (drops on drops) have nobody listening: the joined masks say so without a look
+    // at the components.
+    if (!((HearsMask(p) >> k) & 1u)) return false;
     auto side = [k](const Collider2D* c) {
         const Rigidbody2D* rb = c->m_rigidbody;
         const GameObject* go = c->GetGameObject();

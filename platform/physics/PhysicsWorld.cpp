@@ -770,10 +770,9 @@ void PhysicsWorld::Step() {
 }
 
 void PhysicsWorld::AfterStep() {
-    // Indices of bodies to write back, then of awake bodies (their open pairs get stay notices).
+    // Indices of bodies to write back.
     std::vector<uint32_t>& written = m_written;
     written.clear();
-    m_awake.clear();
     for (size_t i = 0; i < m_bodies.size(); ++i) {
         BodyRecord& r = m_bodies[i];
         b2Body* b = r.body;
@@ -807,7 +806,6 @@ void PhysicsWorld::AfterStep() {
             written.push_back(static_cast<uint32_t>(i));
             if (!IsDynamic(b)) QueueOverlap(r.rb);
         }
-        if (b->IsAwake()) m_awake.push_back(static_cast<uint32_t>(i));
     }
     // Stamps after all writes: a parent written after its child moved the child too.
     for (uint32_t i : written) m_bodies[i].seenStamp = m_bodies[i].transform->ChangeStamp();

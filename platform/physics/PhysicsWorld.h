@@ -119,6 +119,7 @@ private:
         bool reportedTrigger = false;
         bool dirty = false;
         int overlapIndex = -1;    // in m_overlapPairs
+        int stayIndex = -1;       // in m_stayPairs
         int64_t enterStep = -1, stayStep = -1;
         uint64_t enterEpoch = 0;  // the enter notice: m_notices[enterNotice] while the epoch holds
         uint64_t hearsEpoch = 0;  // `hears` holds for this GameObject::ContactMaskEpoch
@@ -194,6 +195,9 @@ private:
     void EvaluatePairs();
     /// Whether a component of either side (its object or its body's) overrides this notice.
     static bool Hears(Pair& p, NoticeKind kind);
+    static uint8_t HearsMask(Pair& p);
+    void ListStay(uint32_t index);
+    void UnlistStay(uint32_t index);
     void QueueNotice(int pairIndex, NoticeKind kind);
     void Dispatch();
     void Deliver(const Notice& n, bool sideA);
@@ -221,10 +225,14 @@ private:
     std::vector<uint32_t> m_freePairs;
     std::vector<uint32_t> m_dirty;
     std::vector<uint32_t> m_overlapPairs;
+    // Open pairs that an object on either side may hear staying: the stay notices look at these
+    // only, not at every pair of every awake body (drops on drops, whom nobody hears).
+    std::vector<uint32_t> m_stayPairs;
+    uint64_t m_stayEpoch = 0;  // GameObject::ContactMaskEpoch the list was made for
     std::vector<Collider2D*> m_overlapQueue;
     std::vector<Collider2D*> m_found;        // scratch of the overlap pass
     std::vector<Collider2D*> m_changed;      // scratch of the transform sync
-    std::vector<uint32_t> m_written, m_awake;  // scratch of the step: body indices
+    std::vector<uint32_t> m_written;  // scratch of the step: body indices
     std::vector<Notice> m_notices;
     std::vector<Held> m_held;
     std::vector<b2CircleShape> m_circles;    // scratch of shape building

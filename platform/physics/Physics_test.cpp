@@ -158,6 +158,35 @@ TEST_F(PhysicsTest, NoticesAreQueuedOnlyForComponentsThatOverrideThem) {
     EXPECT_EQ(physics.NoticesQueued(), 1);
 }
 
+TEST_F(PhysicsTest, AListenerAddedToAnOpenContactHearsItStayUntilTheBodySleeps) {
+    World w;
+    GameObject* floor = w.CreateObject("Floor");
+    floor->AddComponent<BoxCollider2D>()->SetSize({20, 1});
+    GameObject* crate = w.CreateObject("Crate");
+    crate->GetTransform()->SetPosition({0, 1.0f});
+    AddBody(crate, Kind::Dynamic);
+    crate->AddComponent<BoxCollider2D>()->SetSize({1, 1});
+    test::StepFrames(w, 5, kStep);  // landed: the pair is open, nobody hears it
+
+    // Heard from the static side too: the crate is the awake one.
+    for (GameObject* go : {crate, floor}) Record(go);
+    test::StepFrames(w, 5, kStep);
+    EXPECT_GE(log->Count("Crate", "CollisionStay", "Floor"), 4);
+    EXPECT_GE(log->Count("Floor", "CollisionStay", "Crate"), 4);
+    EXPECT_EQ(log->Count("Crate", "CollisionEnter"), 0) << "it touched before anybody listened";
+
+    test::StepFrames(w, 100, kStep);
+    ASSERT_FALSE(crate->GetComponent<Rigidbody2D>()->IsAwake());
+    log->entries.clear();
+    test::StepFrames(w, 10, kStep);
+    EXPECT_EQ(log->CountKind("Collision"), 0) << "a sleeping pair stays quiet";
+
+    // Woken, it is heard again.
+    crate->GetComponent<Rigidbody2D>()->WakeUp();
+    test::StepFrames(w, 3, kStep);
+    EXPECT_GE(log->Count("Floor", "CollisionStay", "Crate"), 1);
+}
+
 TEST_F(PhysicsTest, NoticesFollowTheBodyKindTable) {
     struct Case {
         Kind a, b;
