@@ -103,5 +103,27 @@ TEST_F(WindowTest, LosingFocusCancelsAHeldTouchAndFramesPresent) {
     EXPECT_EQ(m_rec.lines.back(), "pointer 0 0 54,96");
 }
 
+TEST_F(WindowTest, AResizedWindowReportsItsNewSizeAndShowsAFrameOfThatSizeWhole) {
+    std::vector<std::pair<int, int>> sizes;
+    m_window.onResize = [&](int w, int h) { sizes.emplace_back(w, h); };
+    // The window under test is the only one open: find it as the player's desktop would resize it.
+    SDL_Window* sdl = nullptr;
+    for (Uint32 id = 1; id < 4096 && !sdl; ++id) sdl = SDL_GetWindowFromID(id);
+    ASSERT_NE(sdl, nullptr);
+    SDL_SetWindowSize(sdl, 600, 900);
+    m_window.PumpEvents();
+    ASSERT_EQ(sizes, (std::vector<std::pair<int, int>>{{600, 900}}));
+    EXPECT_EQ(m_window.PixelWidth(), 600);
+    EXPECT_EQ(m_window.PixelHeight(), 900);
+    m_window.PumpEvents();
+    EXPECT_EQ(sizes.size(), 1u) << "no second notice without a change";
+
+    // A frame drawn at the new size fills the window without scaling, and touches map 1:1.
+    m_window.Present(Image(600, 900, Color32{0, 0, 255, 255}));
+    EXPECT_EQ(m_window.ViewRect(), (Rect{0, 0, 600, 900}));
+    m_window.HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, 100, 200));
+    EXPECT_EQ(m_rec.lines.back(), "pointer 0 0 100,700");
+}
+
 }  // namespace
 }  // namespace tp
