@@ -8,7 +8,11 @@
 #include "fishlevels/common/Water2DDrop.h"
 #include "fishlevels/common/WaterColliderMover.h"
 #include "fishlevels/common/WaterDropCollideDetector.h"
+#include "platform/Layers.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/World.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "tests/support/TestSupport.h"
@@ -276,6 +280,42 @@ TEST_F(FluidsTest, PoolWithoutSpareObjectsOrPrefabLogsAndGivesNothing) {
     LogCapture log;
     EXPECT_EQ(pool->GetObject(), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "no template"));
+}
+
+// The shipped drop templates in a fixture scene: a tall column of each liquid in a wide tank.
+TEST(LiquidPiles, AColumnOfWaterOrLavaSpreadsOverItsFloorAndComesToRest) {
+    LogCapture quiet;
+    Resources::SetDataDir(test::TestGameDataDir());
+    Layers::LoadProjectFile(Resources::DataFile("project.json"));
+    World w;
+    ASSERT_TRUE(w.LoadSceneNow("liquid_piles"));
+    struct Extent {
+        float height = 0, width = 0, speed = 0;
+    };
+    auto extent = [&](const std::string& liquid) {
+        auto* sp = w.Find(liquid)->GetComponent<Fluid2DSpawner>();
+        float lo = 1e9f, hi = -1e9f, left = 1e9f, right = -1e9f, fastest = 0;
+        for (auto& d : sp->WaterDropsObjects) {
+            if (!d || !d->ActiveSelf()) continue;
+            Vec2 p = d->GetTransform()->Position();
+            lo = std::min(lo, p.y), hi = std::max(hi, p.y), left = std::min(left, p.x), right = std::max(right, p.x);
+            fastest = std::max(fastest, d->GetComponent<Rigidbody2D>()->Velocity().Length());
+        }
+        return Extent{hi - lo, right - left, fastest};
+    };
+    test::StepFrames(w, 1, 0.02);
+    const Extent water0 = extent("Water"), lava0 = extent("Lava");
+    ASSERT_GT(water0.height, 7.0f);
+    ASSERT_GT(lava0.height, 7.0f);
+    test::StepFrames(w, 8 * 50, 0.02);
+    for (const char* liquid : {"Water", "Lava"}) {
+        SCOPED_TRACE(liquid);
+        Extent e = extent(liquid);
+        // 100 drops over a 9.6-wide floor lie about four deep: a pile that stands stays several times taller.
+        EXPECT_LT(e.height, 2.0f) << "the liquid stands in a column";
+        EXPECT_GT(e.width, 8.0f) << "the liquid did not spread from wall to wall";
+        EXPECT_LT(e.speed, 0.3f) << "the liquid is still sloshing after eight seconds";
+    }
 }
 
 }  // namespace
