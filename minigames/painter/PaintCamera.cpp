@@ -1,5 +1,8 @@
 #include "minigames/painter/PaintCamera.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
 #include "platform/render/Camera.h"
@@ -48,9 +51,19 @@ void PaintCamera::OnRendered(Camera& camera) {
     if (!target) return;
     // Copies from the corner over the picture's size; what the target lacks stays black.
     const Image& src = target->GetImage();
-    m_tex = Image(m_width, m_heigth, Color32{0, 0, 0, 255});
-    for (int y = 0; y < m_heigth && y < src.Height(); ++y)
-        for (int x = 0; x < m_width && x < src.Width(); ++x) m_tex.SetPixel(x, y, src.GetPixel(x, y));
+    // Row by row into the same picture every frame: it is measured while the player sprays.
+    if (m_tex.Width() != m_width || m_tex.Height() != m_heigth) m_tex = Image(m_width, m_heigth);
+    const int rows = std::min(m_heigth, src.Height()), cols = std::max(0, std::min(m_width, src.Width()));
+    for (int y = 0; y < m_heigth; ++y) {
+        uint8_t* out = m_tex.Row(y);
+        int copied = y < rows ? cols : 0;
+        if (copied > 0) std::memcpy(out, src.Row(y), static_cast<size_t>(copied) * 4);
+        for (int x = copied; x < m_width; ++x) {
+            uint8_t* p = out + static_cast<size_t>(x) * 4;
+            p[0] = p[1] = p[2] = 0;
+            p[3] = 255;
+        }
+    }
     if (!m_ArePixelsReady) {
         m_ArePixelsReady = true;
         m_whitePixelsMax = CountWhite(m_tex);
