@@ -184,10 +184,54 @@ inline PixelWord WordOf(Color32 c) {
     return w;
 }
 
-/// Writes `n` copies of an opaque pixel as whole words (the compiler vectorises the loop).
+/// Four pixels as bytes in memory order, and the same widened for products. GCC and clang turn these
+/// into SIMD instructions at any optimisation level that vectorises nothing on its own.
+using Bytes16 [[gnu::vector_size(16)]] = uint8_t;
+using Wide16 [[gnu::vector_size(32)]] = uint16_t;
+
+/// Writes `n` copies of an opaque pixel, four pixels per store.
 inline void FillWords(uint8_t* p, int n, PixelWord w) {
+    Bytes16 four;
+    for (int k = 0; k < 4; ++k) std::memcpy(reinterpret_cast<uint8_t*>(&four) + 4 * k, &w, 4);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::memcpy(p + i * 4, &four, 16);
+        std::memcpy(p + i * 4 + 16, &four, 16);
+    }
     auto* out = reinterpret_cast<PixelWord*>(p);
-    for (int i = 0; i < n; ++i) out[i] = w;
+    for (; i < n; ++i) out[i] = w;
+}
+
+/// BlendOver of one colour over `n` pixels. Where four pixels in a row are opaque (the usual case on
+/// screen) they take the opaque-destination formula together, giving exactly BlendOver's bytes.
+inline void BlendSolidSpan(uint8_t* p, int n, Color32 c) {
+    if (c.a == 0) return;
+    const uint16_t sa = c.a, inv = static_cast<uint16_t>(255 - sa);
+    Wide16 mul, add;
+    for (int k = 0; k < 16; k += 4) {
+        // Colour lanes: d * (255 - a) + s * a + 128, then Div255. Alpha lanes come out as 255.
+        mul[k] = mul[k + 1] = mul[k + 2] = inv;
+        mul[k + 3] = 0;
+        add[k] = static_cast<uint16_t>(c.r * sa + 128);
+        add[k + 1] = static_cast<uint16_t>(c.g * sa + 128);
+        add[k + 2] = static_cast<uint16_t>(c.b * sa + 128);
+        add[k + 3] = static_cast<uint16_t>(255 * 255 + 128);
+    }
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        uint8_t* q = p + i * 4;
+        Bytes16 d;
+        std::memcpy(&d, q, 16);
+        if ((d[3] & d[7] & d[11] & d[15]) != 255) {
+            for (int k = 0; k < 4; ++k) BlendOver(q + 4 * k, c.r, c.g, c.b, c.a);
+            continue;
+        }
+        Wide16 v = __builtin_convertvector(d, Wide16) * mul + add;
+        v = (v + (v >> 8)) >> 8;
+        Bytes16 o = __builtin_convertvector(v, Bytes16);
+        std::memcpy(q, &o, 16);
+    }
+    for (; i < n; ++i) BlendOver(p + i * 4, c.r, c.g, c.b, c.a);
 }
 
 void RectCorners(const Rect& r, const DAffine& m, DPoint out[4]) {
@@ -280,8 +324,11 @@ void Raster::PaintSolidSpan(int y, int x0, int x1, Color32 c) {
     }
     uint8_t* p = m_target->Row(y) + x0 * 4;
     const uint8_t* maskRow = VisibleMaskRow(y);
-    if (c.a == 255 && !maskRow) {
-        FillWords(p, x1 - x0, WordOf(c));
+    if (!maskRow) {
+        if (c.a == 255)
+            FillWords(p, x1 - x0, WordOf(c));
+        else
+            BlendSolidSpan(p, x1 - x0, c);
         return;
     }
     for (int x = x0; x < x1; ++x, p += 4)
