@@ -487,6 +487,19 @@ void Raster::Stroke(std::span<const Vec2> points, std::span<const Color> colors,
 
 namespace {
 
+/// floor(v) for v in [-0.5, INT_MAX), without a library call.
+inline int FloorFrom(double v) {
+    if (!(v >= 0)) return -1;
+    return static_cast<int>(v);
+}
+
+/// std::lround(v) for v in [0, 2^31), without a library call: v minus its whole part is exact.
+inline uint32_t RoundFrom(double v) {
+    if (!(v >= 0)) return 0;
+    auto i = static_cast<uint32_t>(v);
+    return v - i >= 0.5 ? i + 1 : i;
+}
+
 /// Everything a textured span needs, copied by value so that pixel stores cannot alias it.
 struct SpanSampler {
     const uint8_t* pixels;  // first byte of the source rectangle
@@ -513,6 +526,21 @@ void SampleSpan(const SpanSampler& sampler, double fx, double fy, double dx, dou
     int64_t uy = static_cast<int64_t>(std::clamp(fy, -1.0, sh + 1.0) * kOne);
     const int64_t dux = static_cast<int64_t>(std::clamp(dx, -sw - 2, sw + 2) * kOne);
     const int64_t duy = static_cast<int64_t>(std::clamp(dy, -sh - 2, sh + 2) * kOne);
+    // Bilinear: the two source rows and their weight; the same for the whole span of an unrotated quad.
+    struct Taps {
+        const uint8_t* row0;
+        const uint8_t* row1;
+        double wy;
+    };
+    auto TapsAt = [&](double y) {
+        double gy = std::clamp(y, 0.0, sh) - 0.5;
+        int by = FloorFrom(gy);
+        int iy0 = std::clamp(by, 0, s.sh - 1), iy1 = std::clamp(by + 1, 0, s.sh - 1);
+        return Taps{s.pixels + iy0 * s.stride, s.pixels + iy1 * s.stride, gy - by};
+    };
+    const bool rowFixed = dy == 0;
+    Taps taps{};
+    if (kBilinear && rowFixed) taps = TapsAt(fy);
     for (int i = 0; i < n; ++i, out += 4, ux += dux, uy += duy) {
         if (maskRow && (maskRow[i] != 0) != maskInside) continue;
         if (s.fill != ImageFill::None &&
@@ -531,30 +559,43 @@ void SampleSpan(const SpanSampler& sampler, double fx, double fy, double dx, dou
             if (a == 0 && !maskOut) continue;
         } else {
             // Weighted in premultiplied form so transparent texels do not darken the edges.
-            double x = fx + dx * i, y = fy + dy * i;
-            double gx = std::clamp(x, 0.0, sw) - 0.5, gy = std::clamp(y, 0.0, sh) - 0.5;
-            double bx = std::floor(gx), by = std::floor(gy);
-            double wx = gx - bx, wy = gy - by;
-            int ix0 = std::clamp(static_cast<int>(bx), 0, s.sw - 1);
-            int ix1 = std::clamp(static_cast<int>(bx) + 1, 0, s.sw - 1);
-            int iy0 = std::clamp(static_cast<int>(by), 0, s.sh - 1);
-            int iy1 = std::clamp(static_cast<int>(by) + 1, 0, s.sh - 1);
-            const uint8_t* t[4] = {s.pixels + iy0 * s.stride + ix0 * 4, s.pixels + iy0 * s.stride + ix1 * 4,
-                                   s.pixels + iy1 * s.stride + ix0 * 4, s.pixels + iy1 * s.stride + ix1 * 4};
-            const double w[4] = {(1 - wx) * (1 - wy), wx * (1 - wy), (1 - wx) * wy, wx * wy};
-            double pr = 0, pg = 0, pb = 0, pa = 0;
-            for (int k = 0; k < 4; ++k) {
-                double wa = w[k] * t[k][3];
-                pr += t[k][0] * wa;
-                pg += t[k][1] * wa;
-                pb += t[k][2] * wa;
-                pa += wa;
+            if (!rowFixed) taps = TapsAt(fy + dy * i);
+            const Taps tp = taps;
+            double gx = std::clamp(fx + dx * i, 0.0, sw) - 0.5;
+            int bx = FloorFrom(gx);
+            double wx = gx - bx;
+            int ix0 = std::clamp(bx, 0, s.sw - 1) * 4;
+            int ix1 = std::clamp(bx + 1, 0, s.sw - 1) * 4;
+            const uint8_t* t[4] = {tp.row0 + ix0, tp.row0 + ix1, tp.row1 + ix0, tp.row1 + ix1};
+            uint32_t w0, w1, w2, w3;
+            std::memcpy(&w0, t[0], 4);
+            std::memcpy(&w1, t[1], 4);
+            std::memcpy(&w2, t[2], 4);
+            std::memcpy(&w3, t[3], 4);
+            if (w0 == w1 && w0 == w2 && w0 == w3) {
+                // Four equal texels weigh out to that texel (the sums below differ from it by far less
+                // than half a step), so a flat area skips them.
+                a = t[0][3];
+                if (a == 0) continue;
+                r = t[0][0];
+                g = t[0][1];
+                b = t[0][2];
+            } else {
+                const double w[4] = {(1 - wx) * (1 - tp.wy), wx * (1 - tp.wy), (1 - wx) * tp.wy, wx * tp.wy};
+                double pr = 0, pg = 0, pb = 0, pa = 0;
+                for (int k = 0; k < 4; ++k) {
+                    double wa = w[k] * t[k][3];
+                    pr += t[k][0] * wa;
+                    pg += t[k][1] * wa;
+                    pb += t[k][2] * wa;
+                    pa += wa;
+                }
+                if (pa <= 0) continue;
+                r = RoundFrom(pr / pa);
+                g = RoundFrom(pg / pa);
+                b = RoundFrom(pb / pa);
+                a = RoundFrom(pa);
             }
-            if (pa <= 0) continue;
-            r = static_cast<uint32_t>(std::lround(pr / pa));
-            g = static_cast<uint32_t>(std::lround(pg / pa));
-            b = static_cast<uint32_t>(std::lround(pb / pa));
-            a = static_cast<uint32_t>(std::lround(pa));
         }
         if (!s.plainTint) {
             r = Div255(r * s.tint.r);
