@@ -335,8 +335,9 @@ void Raster::PaintSolidSpan(int y, int x0, int x1, Color32 c) {
         if (Visible(maskRow, x)) BlendOver(p, c.r, c.g, c.b, c.a);
 }
 
-void Raster::FillSpan(int y, int x0, int x1, Color color) {
-    Color32 c = Color32::From(color);
+void Raster::FillSpan(int y, int x0, int x1, Color color) { FillSpan(y, x0, x1, Color32::From(color)); }
+
+void Raster::FillSpan(int y, int x0, int x1, Color32 c) {
     if (c.a == 0 && !m_drawingMask) return;
     PixelRect clip = Clip();
     if (y < clip.y || y >= clip.y + clip.height) return;
