@@ -55,6 +55,29 @@ struct Edge {
     int dir;
 };
 
+/// An axis-aligned rectangle's spans: one range of columns for every row, the same as the general
+/// scan gives (its two vertical edges cross every row at their own x). False for any other quad.
+template <class Emit>
+bool RectSpans(std::span<const DPoint> p, const Bounds& clip, Emit& emit) {
+    for (int i = 0; i < 4; ++i)
+        if (!std::isfinite(p[i].x) || !std::isfinite(p[i].y)) return false;
+    double xa, xb, ya, yb;
+    if (p[0].x == p[3].x && p[1].x == p[2].x && p[0].y == p[1].y && p[2].y == p[3].y) {
+        xa = p[0].x, xb = p[1].x, ya = p[0].y, yb = p[2].y;
+    } else if (p[0].x == p[1].x && p[2].x == p[3].x && p[1].y == p[2].y && p[3].y == p[0].y) {
+        xa = p[0].x, xb = p[2].x, ya = p[1].y, yb = p[0].y;
+    } else {
+        return false;
+    }
+    int rowStart = PixelIndex(std::min(ya, yb), clip.y0, clip.y1);
+    int rowEnd = PixelIndex(std::max(ya, yb), clip.y0, clip.y1);
+    int x0 = PixelIndex(std::min(xa, xb), clip.x0, clip.x1);
+    int x1 = PixelIndex(std::max(xa, xb), clip.x0, clip.x1);
+    if (x0 < x1)
+        for (int y = rowStart; y < rowEnd; ++y) emit(y, x0, x1);
+    return true;
+}
+
 /// Calls emit(y, x0, x1) for every run of covered pixels of the polygon (non-zero rule).
 template <class Emit>
 void PolygonSpans(std::span<const DPoint> pts, const Bounds& clip, Emit&& emit) {
@@ -63,6 +86,7 @@ void PolygonSpans(std::span<const DPoint> pts, const Bounds& clip, Emit&& emit) 
     thread_local std::vector<std::pair<double, int>> crossings;
     size_t n = pts.size();
     if (n < 3) return;
+    if (n == 4 && RectSpans(pts, clip, emit)) return;
     edges.clear();
     double ymin = INFINITY, ymax = -INFINITY;
     for (size_t i = 0; i < n; ++i) {
