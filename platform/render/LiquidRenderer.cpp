@@ -36,6 +36,7 @@ struct LiquidRegistry : World::ExtensionBase {
     std::vector<float> cornerX;
     std::vector<float> rowValues;
     std::vector<uint8_t> wetRows;
+    std::vector<std::pair<int, int>> nearColumns;  // per corner row: the first and last corner near liquid
     struct Stamp {
         float x, y, reach;
     };
@@ -77,7 +78,7 @@ void LiquidDrop::Fields(FieldReader& f) {
 
 void LiquidDrop::Draw(RenderContext& ctx) {
     auto* reg = m_world ? m_world->FindExtension<LiquidRegistry>() : nullptr;
-    if (!reg) return;
+    if (!reg || m_groupDrawnInPass == ctx.pass) return;
     uint64_t& drawn = reg->drawnInPass[m_liquid];
     if (drawn == ctx.pass) return;  // the liquid is already on this picture
     drawn = ctx.pass;
@@ -89,6 +90,7 @@ void LiquidDrop::Draw(RenderContext& ctx) {
     for (LiquidDrop* d : reg->drops) {
         if (d->m_liquid != m_liquid || !d->IsActiveAndEnabled() || !ctx.camera.SeesLayer(d->GetGameObject()->Layer()))
             continue;
+        d->m_groupDrawnInPass = ctx.pass;  // its own Draw in this pass has nothing left to do
         const Transform* t = d->GetTransform();
         Vec2 scale = t->LossyScale();
         float reach = d->m_radius * std::max(std::fabs(scale.x), std::fabs(scale.y)) * ctx.pixelsPerUnit * kReach;
@@ -157,16 +159,25 @@ void LiquidDrop::Draw(RenderContext& ctx) {
         }
     }
 
-    // Corner rows with no liquid at all (above and between the piles) are skipped whole.
+    // Corner rows with no liquid at all (above and between the piles) are skipped whole, and of the
+    // others only the corners near liquid are looked at: a pixel row's field is a blend of the two
+    // corner rows around it, so it stays below the surface level wherever both are a little below.
     std::vector<uint8_t>& wet = reg->wetRows;
+    std::vector<std::pair<int, int>>& near = reg->nearColumns;
     wet.assign(static_cast<size_t>(c.rows), 0);
+    near.assign(static_cast<size_t>(c.rows), {c.cols, -1});
+    constexpr float kNearSurface = kSurface * 0.999f;
     for (int cy = 0; cy < c.rows; ++cy) {
         const float* row = field.data() + static_cast<size_t>(cy) * stride;
-        for (int cx = 0; cx < c.cols; ++cx)
-            if (row[cx] >= kSurface) {
-                wet[static_cast<size_t>(cy)] = 1;
-                break;
-            }
+        auto& [lo, hi] = near[static_cast<size_t>(cy)];
+        bool any = false;
+        for (int cx = 0; cx < c.cols; ++cx) {
+            if (row[cx] < kNearSurface) continue;
+            lo = std::min(lo, cx);
+            hi = cx;
+            any = any || row[cx] >= kSurface;
+        }
+        wet[static_cast<size_t>(cy)] = any;
     }
 
     // Each pixel row: the field between the two corner rows around it, cut into runs of none,
@@ -195,7 +206,13 @@ void LiquidDrop::Draw(RenderContext& ctx) {
             if (runKind == 1) ctx.raster.FillSpan(y, runStart, x1, edge);
             else if (runKind == 2) ctx.raster.FillSpan(y, runStart, x1, fill);
         };
-        for (int cx = 0; cx * c.size + c.x0 < px1 && cx + 1 < c.cols; ++cx) {
+        // Cells outside [first, last] have both corners dry.
+        const auto& nearTop = near[static_cast<size_t>(cy)];
+        const auto& nearBottom = near[static_cast<size_t>(cy) + 1];
+        const int first = std::max(0, std::min(nearTop.first, nearBottom.first) - 1);
+        const int last = std::max(nearTop.second, nearBottom.second) + 1;
+        int cx = first;
+        for (; cx <= last && cx * c.size + c.x0 < px1 && cx + 1 < c.cols; ++cx) {
             float a = values[static_cast<size_t>(cx)];
             float b = values[static_cast<size_t>(cx) + 1];
             int xs = c.x0 + cx * c.size, xe = std::min(px1, xs + c.size);
@@ -219,6 +236,11 @@ void LiquidDrop::Draw(RenderContext& ctx) {
                     runKind = kind;
                 }
             }
+        }
+        if (cx > last && cx * c.size + c.x0 < px1 && cx + 1 < c.cols) {
+            // The next cell is dry: a run still open ends where it starts.
+            emit(std::max(px0, c.x0 + cx * c.size));
+            runKind = 0;
         }
         emit(px1);
     }
