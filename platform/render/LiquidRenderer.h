@@ -8,6 +8,7 @@
 ///
 /// Scene data: "liquid" (the group's name), "radius" (the drop's radius in its local units),
 /// "color" (fill), "edgeColor", and the sorting fields. The group takes the colours of its first drop.
+#include <cstdint>
 #include <string>
 
 #include "platform/Math.h"
@@ -41,6 +42,7 @@ private:
     Color m_color = Color(0.18f, 0.545f, 1.0f, 0.9f);
     Color m_edgeColor = Color(0.5f, 0.86f, 1.0f, 1.0f);
     World* m_world = nullptr;
+    uint64_t m_groupDrawnInPass = 0;  // the pass in which this drop's liquid was drawn
 };
 
 }  // namespace tp

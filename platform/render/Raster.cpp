@@ -55,6 +55,29 @@ struct Edge {
     int dir;
 };
 
+/// An axis-aligned rectangle's spans: one range of columns for every row, the same as the general
+/// scan gives (its two vertical edges cross every row at their own x). False for any other quad.
+template <class Emit>
+bool RectSpans(std::span<const DPoint> p, const Bounds& clip, Emit& emit) {
+    for (int i = 0; i < 4; ++i)
+        if (!std::isfinite(p[i].x) || !std::isfinite(p[i].y)) return false;
+    double xa, xb, ya, yb;
+    if (p[0].x == p[3].x && p[1].x == p[2].x && p[0].y == p[1].y && p[2].y == p[3].y) {
+        xa = p[0].x, xb = p[1].x, ya = p[0].y, yb = p[2].y;
+    } else if (p[0].x == p[1].x && p[2].x == p[3].x && p[1].y == p[2].y && p[3].y == p[0].y) {
+        xa = p[0].x, xb = p[2].x, ya = p[1].y, yb = p[0].y;
+    } else {
+        return false;
+    }
+    int rowStart = PixelIndex(std::min(ya, yb), clip.y0, clip.y1);
+    int rowEnd = PixelIndex(std::max(ya, yb), clip.y0, clip.y1);
+    int x0 = PixelIndex(std::min(xa, xb), clip.x0, clip.x1);
+    int x1 = PixelIndex(std::max(xa, xb), clip.x0, clip.x1);
+    if (x0 < x1)
+        for (int y = rowStart; y < rowEnd; ++y) emit(y, x0, x1);
+    return true;
+}
+
 /// Calls emit(y, x0, x1) for every run of covered pixels of the polygon (non-zero rule).
 template <class Emit>
 void PolygonSpans(std::span<const DPoint> pts, const Bounds& clip, Emit&& emit) {
@@ -63,6 +86,7 @@ void PolygonSpans(std::span<const DPoint> pts, const Bounds& clip, Emit&& emit) 
     thread_local std::vector<std::pair<double, int>> crossings;
     size_t n = pts.size();
     if (n < 3) return;
+    if (n == 4 && RectSpans(pts, clip, emit)) return;
     edges.clear();
     double ymin = INFINITY, ymax = -INFINITY;
     for (size_t i = 0; i < n; ++i) {
@@ -184,10 +208,54 @@ inline PixelWord WordOf(Color32 c) {
     return w;
 }
 
-/// Writes `n` copies of an opaque pixel as whole words (the compiler vectorises the loop).
+/// Four pixels as bytes in memory order, and the same widened for products. GCC and clang turn these
+/// into SIMD instructions at any optimisation level that vectorises nothing on its own.
+using Bytes16 [[gnu::vector_size(16)]] = uint8_t;
+using Wide16 [[gnu::vector_size(32)]] = uint16_t;
+
+/// Writes `n` copies of an opaque pixel, four pixels per store.
 inline void FillWords(uint8_t* p, int n, PixelWord w) {
+    Bytes16 four;
+    for (int k = 0; k < 4; ++k) std::memcpy(reinterpret_cast<uint8_t*>(&four) + 4 * k, &w, 4);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::memcpy(p + i * 4, &four, 16);
+        std::memcpy(p + i * 4 + 16, &four, 16);
+    }
     auto* out = reinterpret_cast<PixelWord*>(p);
-    for (int i = 0; i < n; ++i) out[i] = w;
+    for (; i < n; ++i) out[i] = w;
+}
+
+/// BlendOver of one colour over `n` pixels. Where four pixels in a row are opaque (the usual case on
+/// screen) they take the opaque-destination formula together, giving exactly BlendOver's bytes.
+inline void BlendSolidSpan(uint8_t* p, int n, Color32 c) {
+    if (c.a == 0) return;
+    const uint16_t sa = c.a, inv = static_cast<uint16_t>(255 - sa);
+    Wide16 mul, add;
+    for (int k = 0; k < 16; k += 4) {
+        // Colour lanes: d * (255 - a) + s * a + 128, then Div255. Alpha lanes come out as 255.
+        mul[k] = mul[k + 1] = mul[k + 2] = inv;
+        mul[k + 3] = 0;
+        add[k] = static_cast<uint16_t>(c.r * sa + 128);
+        add[k + 1] = static_cast<uint16_t>(c.g * sa + 128);
+        add[k + 2] = static_cast<uint16_t>(c.b * sa + 128);
+        add[k + 3] = static_cast<uint16_t>(255 * 255 + 128);
+    }
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        uint8_t* q = p + i * 4;
+        Bytes16 d;
+        std::memcpy(&d, q, 16);
+        if ((d[3] & d[7] & d[11] & d[15]) != 255) {
+            for (int k = 0; k < 4; ++k) BlendOver(q + 4 * k, c.r, c.g, c.b, c.a);
+            continue;
+        }
+        Wide16 v = __builtin_convertvector(d, Wide16) * mul + add;
+        v = (v + (v >> 8)) >> 8;
+        Bytes16 o = __builtin_convertvector(v, Bytes16);
+        std::memcpy(q, &o, 16);
+    }
+    for (; i < n; ++i) BlendOver(p + i * 4, c.r, c.g, c.b, c.a);
 }
 
 void RectCorners(const Rect& r, const DAffine& m, DPoint out[4]) {
@@ -280,16 +348,20 @@ void Raster::PaintSolidSpan(int y, int x0, int x1, Color32 c) {
     }
     uint8_t* p = m_target->Row(y) + x0 * 4;
     const uint8_t* maskRow = VisibleMaskRow(y);
-    if (c.a == 255 && !maskRow) {
-        FillWords(p, x1 - x0, WordOf(c));
+    if (!maskRow) {
+        if (c.a == 255)
+            FillWords(p, x1 - x0, WordOf(c));
+        else
+            BlendSolidSpan(p, x1 - x0, c);
         return;
     }
     for (int x = x0; x < x1; ++x, p += 4)
         if (Visible(maskRow, x)) BlendOver(p, c.r, c.g, c.b, c.a);
 }
 
-void Raster::FillSpan(int y, int x0, int x1, Color color) {
-    Color32 c = Color32::From(color);
+void Raster::FillSpan(int y, int x0, int x1, Color color) { FillSpan(y, x0, x1, Color32::From(color)); }
+
+void Raster::FillSpan(int y, int x0, int x1, Color32 c) {
     if (c.a == 0 && !m_drawingMask) return;
     PixelRect clip = Clip();
     if (y < clip.y || y >= clip.y + clip.height) return;
@@ -440,6 +512,19 @@ void Raster::Stroke(std::span<const Vec2> points, std::span<const Color> colors,
 
 namespace {
 
+/// floor(v) for v in [-0.5, INT_MAX), without a library call.
+inline int FloorFrom(double v) {
+    if (!(v >= 0)) return -1;
+    return static_cast<int>(v);
+}
+
+/// std::lround(v) for v in [0, 2^31), without a library call: v minus its whole part is exact.
+inline uint32_t RoundFrom(double v) {
+    if (!(v >= 0)) return 0;
+    auto i = static_cast<uint32_t>(v);
+    return v - i >= 0.5 ? i + 1 : i;
+}
+
 /// Everything a textured span needs, copied by value so that pixel stores cannot alias it.
 struct SpanSampler {
     const uint8_t* pixels;  // first byte of the source rectangle
@@ -466,6 +551,21 @@ void SampleSpan(const SpanSampler& sampler, double fx, double fy, double dx, dou
     int64_t uy = static_cast<int64_t>(std::clamp(fy, -1.0, sh + 1.0) * kOne);
     const int64_t dux = static_cast<int64_t>(std::clamp(dx, -sw - 2, sw + 2) * kOne);
     const int64_t duy = static_cast<int64_t>(std::clamp(dy, -sh - 2, sh + 2) * kOne);
+    // Bilinear: the two source rows and their weight; the same for the whole span of an unrotated quad.
+    struct Taps {
+        const uint8_t* row0;
+        const uint8_t* row1;
+        double wy;
+    };
+    auto TapsAt = [&](double y) {
+        double gy = std::clamp(y, 0.0, sh) - 0.5;
+        int by = FloorFrom(gy);
+        int iy0 = std::clamp(by, 0, s.sh - 1), iy1 = std::clamp(by + 1, 0, s.sh - 1);
+        return Taps{s.pixels + iy0 * s.stride, s.pixels + iy1 * s.stride, gy - by};
+    };
+    const bool rowFixed = dy == 0;
+    Taps taps{};
+    if (kBilinear && rowFixed) taps = TapsAt(fy);
     for (int i = 0; i < n; ++i, out += 4, ux += dux, uy += duy) {
         if (maskRow && (maskRow[i] != 0) != maskInside) continue;
         if (s.fill != ImageFill::None &&
@@ -484,30 +584,43 @@ void SampleSpan(const SpanSampler& sampler, double fx, double fy, double dx, dou
             if (a == 0 && !maskOut) continue;
         } else {
             // Weighted in premultiplied form so transparent texels do not darken the edges.
-            double x = fx + dx * i, y = fy + dy * i;
-            double gx = std::clamp(x, 0.0, sw) - 0.5, gy = std::clamp(y, 0.0, sh) - 0.5;
-            double bx = std::floor(gx), by = std::floor(gy);
-            double wx = gx - bx, wy = gy - by;
-            int ix0 = std::clamp(static_cast<int>(bx), 0, s.sw - 1);
-            int ix1 = std::clamp(static_cast<int>(bx) + 1, 0, s.sw - 1);
-            int iy0 = std::clamp(static_cast<int>(by), 0, s.sh - 1);
-            int iy1 = std::clamp(static_cast<int>(by) + 1, 0, s.sh - 1);
-            const uint8_t* t[4] = {s.pixels + iy0 * s.stride + ix0 * 4, s.pixels + iy0 * s.stride + ix1 * 4,
-                                   s.pixels + iy1 * s.stride + ix0 * 4, s.pixels + iy1 * s.stride + ix1 * 4};
-            const double w[4] = {(1 - wx) * (1 - wy), wx * (1 - wy), (1 - wx) * wy, wx * wy};
-            double pr = 0, pg = 0, pb = 0, pa = 0;
-            for (int k = 0; k < 4; ++k) {
-                double wa = w[k] * t[k][3];
-                pr += t[k][0] * wa;
-                pg += t[k][1] * wa;
-                pb += t[k][2] * wa;
-                pa += wa;
+            if (!rowFixed) taps = TapsAt(fy + dy * i);
+            const Taps tp = taps;
+            double gx = std::clamp(fx + dx * i, 0.0, sw) - 0.5;
+            int bx = FloorFrom(gx);
+            double wx = gx - bx;
+            int ix0 = std::clamp(bx, 0, s.sw - 1) * 4;
+            int ix1 = std::clamp(bx + 1, 0, s.sw - 1) * 4;
+            const uint8_t* t[4] = {tp.row0 + ix0, tp.row0 + ix1, tp.row1 + ix0, tp.row1 + ix1};
+            uint32_t w0, w1, w2, w3;
+            std::memcpy(&w0, t[0], 4);
+            std::memcpy(&w1, t[1], 4);
+            std::memcpy(&w2, t[2], 4);
+            std::memcpy(&w3, t[3], 4);
+            if (w0 == w1 && w0 == w2 && w0 == w3) {
+                // Four equal texels weigh out to that texel (the sums below differ from it by far less
+                // than half a step), so a flat area skips them.
+                a = t[0][3];
+                if (a == 0) continue;
+                r = t[0][0];
+                g = t[0][1];
+                b = t[0][2];
+            } else {
+                const double w[4] = {(1 - wx) * (1 - tp.wy), wx * (1 - tp.wy), (1 - wx) * tp.wy, wx * tp.wy};
+                double pr = 0, pg = 0, pb = 0, pa = 0;
+                for (int k = 0; k < 4; ++k) {
+                    double wa = w[k] * t[k][3];
+                    pr += t[k][0] * wa;
+                    pg += t[k][1] * wa;
+                    pb += t[k][2] * wa;
+                    pa += wa;
+                }
+                if (pa <= 0) continue;
+                r = RoundFrom(pr / pa);
+                g = RoundFrom(pg / pa);
+                b = RoundFrom(pb / pa);
+                a = RoundFrom(pa);
             }
-            if (pa <= 0) continue;
-            r = static_cast<uint32_t>(std::lround(pr / pa));
-            g = static_cast<uint32_t>(std::lround(pg / pa));
-            b = static_cast<uint32_t>(std::lround(pb / pa));
-            a = static_cast<uint32_t>(std::lround(pa));
         }
         if (!s.plainTint) {
             r = Div255(r * s.tint.r);

@@ -79,6 +79,7 @@ public:
                         bool closed = false, const Affine2& xf = Affine2::Identity());
     /// Pixels x0..x1-1 of row y (rows down), blended like any fill; cut to the clip, mask applied.
     void FillSpan(int y, int x0, int x1, Color color);
+    void FillSpan(int y, int x0, int x1, Color32 color);
     /// A textured quad (see ImageDraw); the image may not be the raster's own target.
     void DrawImage(const Image& image, const ImageDraw& draw, const Affine2& xf = Affine2::Identity());
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -277,6 +278,82 @@ TEST(RasterTest, SourceOverBlendsStraightColours) {
     }
 }
 
+/// A row-varied picture: opaque, translucent and transparent pixels side by side.
+Image MixedBackdrop(int w, int h) {
+    Image img(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int k = x * 7 + y * 3;
+            uint8_t a = (x + y) % 5 == 0 ? 0 : (x % 6 == 1 ? 90 : 255);
+            img.SetPixel(x, y, {static_cast<uint8_t>(k * 13), static_cast<uint8_t>(k * 29), static_cast<uint8_t>(255 - k), a});
+        }
+    return img;
+}
+
+TEST(RasterTest, SolidFillsGiveTheSameBytesAsBlendingPixelByPixel) {
+    // Spans without a mask take four pixels at a time; with a mask layer that hides nothing they go
+    // pixel by pixel. Both must give the same bytes, over opaque and see-through pixels alike.
+    struct Case {
+        const char* label;
+        Color32 colour;
+        Rect rect;
+        bool opaqueBackdrop;
+    };
+    const Case cases[] = {
+        {"translucent over opaque", {200, 40, 90, 230}, Rect(0.2f, 0.5f, 23.4f, 5.0f), true},
+        {"translucent over mixed", {200, 40, 90, 230}, Rect(0.2f, 0.5f, 23.4f, 5.0f), false},
+        {"faint, odd widths", {10, 250, 130, 1}, Rect(3.0f, 0.0f, 5.0f, 7.0f), false},
+        {"nearly opaque, one pixel", {90, 90, 255, 254}, Rect(6.0f, 2.0f, 1.0f, 1.0f), false},
+        {"half, clipped on the right", {255, 255, 255, 128}, Rect(18.6f, 1.0f, 40.0f, 4.0f), true},
+        {"opaque over mixed", {1, 2, 3, 255}, Rect(-4.0f, 2.5f, 17.0f, 3.0f), false},
+    };
+    for (const Case& c : cases) {
+        Image fast = c.opaqueBackdrop ? Image(26, 7, {30, 60, 90, 255}) : MixedBackdrop(26, 7);
+        Image slow = fast;
+        Raster rf(fast), rs(slow);
+        rs.ClearMask();
+        rs.SetMaskMode(MaskMode::VisibleOutside);
+        rf.FillRect(c.rect, c.colour.ToColor());
+        rs.FillRect(c.rect, c.colour.ToColor());
+        for (int y = 0; y < 7; ++y) {
+            rf.FillSpan(y, y, 26 - y, c.colour);
+            rs.FillSpan(y, y, 26 - y, c.colour);
+        }
+        ExpectPixels(fast, [&](int x, int y) { return slow.GetPixel(x, y); }, c.label);
+    }
+}
+
+TEST(RasterTest, UprightRectanglesCoverWhatTheEdgeScanCovers) {
+    // Four corners of an upright rectangle give their rows at once; the same outline with a fifth
+    // point on an edge goes through the general scan.
+    struct Case {
+        const char* label;
+        Rect rect;
+        Affine2 xf;
+    };
+    const Case cases[] = {
+        {"fractional", Rect(1.3f, 2.5f, 7.2f, 4.49f), Affine2::Identity()},
+        {"negative size", Rect(9.7f, 8.2f, -6.1f, -3.3f), Affine2::Identity()},
+        {"past the left and top", Rect(-5.0f, -3.6f, 9.0f, 6.0f), Affine2::Identity()},
+        {"past the right and bottom", Rect(10.4f, 9.5f, 30.0f, 30.0f), Affine2::Identity()},
+        {"scaled, mirrored, moved", Rect(-1.0f, -1.0f, 2.0f, 1.5f), Affine2{-3.3f, 0, 0, 2.5f, 8.1f, 6.0f}},
+        {"a quarter turn", Rect(0.5f, 0.25f, 3.0f, 5.5f), Affine2::Translate({7.5f, 1.5f}) * Affine2::Rotate(90)},
+        {"zero height", Rect(1.0f, 4.5f, 6.0f, 0.0f), Affine2::Identity()},
+    };
+    for (const Case& c : cases) {
+        Image fast(16, 14, kBlack), scan(16, 14, kBlack);
+        Raster rf(fast), rs(scan);
+        rf.SetClip({1, 1, 14, 12});
+        rs.SetClip({1, 1, 14, 12});
+        rf.FillRect(c.rect, Color::White(), c.xf);
+        const Rect& q = c.rect;
+        Vec2 outline[5] = {{q.x, q.y}, {q.xMax(), q.y}, {q.xMax(), q.yMax()}, {q.x, q.yMax()},
+                           {q.x, q.y + q.height * 0.5f}};
+        rs.FillPolygon(outline, Color::White(), c.xf);
+        ExpectPixels(fast, [&](int x, int y) { return scan.GetPixel(x, y); }, c.label);
+    }
+}
+
 TEST(RasterTest, ClipLimitsDrawsAndClear) {
     Image img(20, 20, kBlack);
     Raster r(img);
@@ -473,6 +550,90 @@ TEST(RasterTest, BilinearSamplingBlendsNeighboursAndKeepsFlatAreasExact) {
     Raster r2(out);
     r2.DrawImage(edge, d);
     EXPECT_EQ(out.GetPixel(1, 0), (Color32{255, 255, 255, 191}));
+}
+
+TEST(RasterTest, BilinearDrawsFollowThePremultipliedBlendOfTheFourNearestTexels) {
+    // A picture whose every texel differs, with see-through texels and a flat patch; each drawn
+    // pixel is checked against the blend worked out here, within a step of rounding.
+    Image src(7, 5);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x) {
+            bool flat = x >= 4 && y >= 2;
+            uint8_t a = flat ? 255 : static_cast<uint8_t>((x + 2 * y) % 4 == 0 ? 0 : 60 + 40 * ((x + y) % 5));
+            src.SetPixel(x, y, flat ? Color32{40, 200, 120, 255}
+                                    : Color32{static_cast<uint8_t>(30 * x + 20), static_cast<uint8_t>(45 * y + 10),
+                                              static_cast<uint8_t>(250 - 30 * x), a});
+        }
+    struct Case {
+        const char* label;
+        Rect dest;
+        Affine2 xf;
+        bool flipX, flipY;
+        Color tint;
+    };
+    const Case cases[] = {
+        {"enlarged", Rect(2, 3, 27, 19), Affine2::Identity(), false, false, Color::White()},
+        {"shrunk", Rect(3.5f, 4.25f, 5.5f, 3.5f), Affine2::Identity(), false, false, Color::White()},
+        {"flipped across", Rect(2, 3, 27, 19), Affine2::Identity(), true, false, Color::White()},
+        {"flipped upright", Rect(2, 3, 27, 19), Affine2::Identity(), false, true, Color::White()},
+        {"past the left and top", Rect(-9, -6, 25, 18), Affine2::Identity(), false, false, Color::White()},
+        {"past the right and bottom", Rect(12, 10, 25, 18), Affine2::Identity(), false, false, Color::White()},
+        {"tinted", Rect(2, 3, 27, 19), Affine2::Identity(), false, false, Color(0.9f, 0.5f, 1.0f, 0.6f)},
+        {"a quarter turn", Rect(0, 0, 20, 14), Affine2::Translate({24, 3}) * Affine2::Rotate(90), false, false,
+         Color::White()},
+        {"turned 30 degrees", Rect(-10, -7, 20, 14), Affine2::Translate({16, 13}) * Affine2::Rotate(30), true,
+         false, Color::White()},
+    };
+    const Color32 backdrop{20, 30, 40, 255};
+    for (const Case& c : cases) {
+        Image img(32, 26, backdrop);
+        Raster r(img);
+        ImageDraw d;
+        d.dest = c.dest;
+        d.flipX = c.flipX;
+        d.flipY = c.flipY;
+        d.tint = c.tint;
+        d.sampling = Sampling::Bilinear;
+        r.DrawImage(src, d, c.xf);
+        const Affine2 inv = *c.xf.Inverse();
+        const Color32 tint = Color32::From(c.tint);
+        int wrong = 0;
+        for (int y = 0; y < img.Height(); ++y)
+            for (int x = 0; x < img.Width(); ++x) {
+                Vec2 p = inv.Apply({x + 0.5f, y + 0.5f});
+                double u = (p.x - c.dest.x) / c.dest.width, v = (p.y - c.dest.y) / c.dest.height;
+                Color32 got = img.GetPixel(x, y);
+                if (u < 0.001 || u > 0.999 || v < 0.001 || v > 0.999) {
+                    if ((u < -0.001 || u > 1.001 || v < -0.001 || v > 1.001) && got != backdrop && wrong++ < 5)
+                        ADD_FAILURE() << c.label << ": outside pixel (" << x << "," << y << ") is " << Str(got);
+                    continue;  // too near the edge to say
+                }
+                if (c.flipX) u = 1 - u;
+                if (c.flipY) v = 1 - v;
+                double gx = u * src.Width() - 0.5, gy = v * src.Height() - 0.5;
+                int bx = static_cast<int>(std::floor(gx)), by = static_cast<int>(std::floor(gy));
+                double wx = gx - bx, wy = gy - by, sum[4] = {0, 0, 0, 0};
+                for (int k = 0; k < 4; ++k) {
+                    int tx = std::clamp(bx + (k & 1), 0, src.Width() - 1), ty = std::clamp(by + k / 2, 0, src.Height() - 1);
+                    Color32 t = src.GetPixel(tx, ty);
+                    double w = ((k & 1) ? wx : 1 - wx) * (k / 2 ? wy : 1 - wy) * t.a;
+                    sum[0] += t.r * w, sum[1] += t.g * w, sum[2] += t.b * w, sum[3] += w;
+                }
+                double want[3] = {static_cast<double>(backdrop.r), static_cast<double>(backdrop.g), static_cast<double>(backdrop.b)};
+                if (sum[3] > 0) {
+                    double a = sum[3] / 255.0 * tint.a / 255.0;
+                    const uint8_t tints[3] = {tint.r, tint.g, tint.b};
+                    for (int ch = 0; ch < 3; ++ch)
+                        want[ch] = sum[ch] / sum[3] * tints[ch] / 255.0 * a + want[ch] * (1 - a);
+                }
+                const uint8_t have[3] = {got.r, got.g, got.b};
+                for (int ch = 0; ch < 3; ++ch)
+                    if (std::fabs(have[ch] - want[ch]) > 2.0 && wrong++ < 5)
+                        ADD_FAILURE() << c.label << ": pixel (" << x << "," << y << ") is " << Str(got) << ", want about ("
+                                      << want[0] << "," << want[1] << "," << want[2] << ")";
+            }
+        EXPECT_EQ(wrong, 0) << c.label;
+    }
 }
 
 TEST(RasterTest, FilledImagesShowTheirShare) {
