@@ -249,13 +249,13 @@ TEST_F(UiTest, ContainsScreenPointOverlayAndCamera) {
 TEST_F(UiTest, VerticalLayoutStacksChildrenFromTheTop) {
     RectTransform* panel = Box(nullptr, "panel", {}, {300, 1000});
     auto* group = panel->GetGameObject()->AddComponent<ui::VerticalLayoutGroup>();
-    group->padding = {10, 0, 20, 30};
-    group->spacing = 5;
+    group->SetPadding({10, 0, 20, 30});
+    group->SetSpacing(5);
     auto child = [&](const char* name, float pref, float min = -1) {
         RectTransform* rt = Box(panel, name, {}, {10, 10});
         auto* e = rt->GetGameObject()->AddComponent<ui::LayoutElement>();
-        e->preferredHeight = pref;
-        e->minHeight = min;
+        e->SetPreferredHeight(pref);
+        e->SetMinHeight(min);
         return rt;
     };
     RectTransform* a = child("a", 100);
@@ -279,7 +279,7 @@ TEST_F(UiTest, VerticalLayoutStacksChildrenFromTheTop) {
 
     // Fitted to its content, the panel is exactly as tall as the stack.
     auto* fitter = panel->GetGameObject()->AddComponent<ui::ContentSizeFitter>();
-    fitter->verticalFit = ui::ContentSizeFitter::FitMode::PreferredSize;
+    fitter->SetVerticalFit(ui::ContentSizeFitter::FitMode::PreferredSize);
     ui::LayoutRebuilder::ForceRebuildLayoutImmediate(panel);
     EXPECT_NEAR(panel->GetRect().height, 30 + 100 + 5 + 50 + 5 + 60, kEps);
     EXPECT_NEAR(panel->GetRect().yMax() - (a->LocalPosition().y + a->GetRect().yMax()), 30, kEps);
@@ -291,13 +291,13 @@ TEST_F(UiTest, LayoutLeavesMovedChildrenAloneUntilSomethingChanges) {
     panel->GetGameObject()->AddComponent<ui::VerticalLayoutGroup>();
     RectTransform* a = Box(panel, "a", {}, {10, 10});
     auto* e = a->GetGameObject()->AddComponent<ui::LayoutElement>();
-    e->preferredHeight = 100;
+    e->SetPreferredHeight(100);
     Frame();
     float y = a->AnchoredPosition().y;
     a->SetAnchoredPosition({a->AnchoredPosition().x, y + 40});  // a tween's step
     Frame();
     EXPECT_NEAR(a->AnchoredPosition().y, y + 40, kEps) << "a quiet frame keeps the move";
-    e->preferredHeight = 120;
+    e->SetPreferredHeight(120);
     Frame();
     EXPECT_NEAR(a->GetRect().height, 120, kEps);
     EXPECT_NEAR(a->AnchoredPosition().y, -60, kEps) << "a changed size lays out again";
@@ -311,13 +311,13 @@ TEST_F(UiTest, LayoutVisitsItsControllersOnlyAndForgetsDestroyedOnes) {
     auto* group = panel->GetGameObject()->AddComponent<ui::VerticalLayoutGroup>();
     EXPECT_EQ(ui::LayoutControllerCount(*World::Current()), before + 1);
     RectTransform* a = Box(panel, "a", {}, {10, 10});
-    a->GetGameObject()->AddComponent<ui::LayoutElement>()->preferredHeight = 100;
+    a->GetGameObject()->AddComponent<ui::LayoutElement>()->SetPreferredHeight(100);
     Frame();
     EXPECT_NEAR(a->GetRect().height, 100, kEps) << "a registered controller runs";
 
     // An inactive panel's controller waits; an active one again lays out.
     panel->GetGameObject()->SetActive(false);
-    a->GetGameObject()->GetComponent<ui::LayoutElement>()->preferredHeight = 50;
+    a->GetGameObject()->GetComponent<ui::LayoutElement>()->SetPreferredHeight(50);
     Frame();
     EXPECT_NEAR(a->GetRect().height, 100, kEps);
     panel->GetGameObject()->SetActive(true);

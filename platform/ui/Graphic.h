@@ -54,11 +54,19 @@ public:
     virtual float PreferredHeight() const { return 0.0f; }
     /// Sizes the rectangle to the natural size.
     virtual void SetNativeSize() {}
+    /// Whether the natural size depends on the rectangle's (a wrapped text's height on its width).
+    virtual bool NaturalSizeFollowsRect() const { return false; }
+
+    void OnEnable() override { NaturalSizeChanged(); }
+    void OnDisable() override { NaturalSizeChanged(); }
 
     /// "color", "raycastTarget".
     void Fields(FieldReader& f) override;
 
 protected:
+    /// Tells layout that the natural size may have changed.
+    void NaturalSizeChanged();
+
     Color m_color = Color::White();
     Color m_tint = Color::White();
     bool m_raycastTarget = true;

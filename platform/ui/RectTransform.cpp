@@ -6,6 +6,7 @@
 #include "platform/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderable.h"
+#include "platform/ui/Layout.h"
 
 namespace tp {
 
@@ -59,10 +60,15 @@ void RectTransform::Refresh() {
         for (Transform* c : children)
             if (auto* rc = dynamic_cast<RectTransform*>(c)) rc->Refresh();
     }
-    if (sizeChanged) OnDimensionsChanged.Invoke();
+    if (sizeChanged) {
+        ui::LayoutNotice::RectSizeChanged(this);
+        OnDimensionsChanged.Invoke();
+    }
 }
 
 void RectTransform::OnTransformParentChanged() { Refresh(); }
+
+void RectTransform::OnTransformChildrenChanged() { ui::LayoutNotice::ChildrenChanged(this); }
 
 void RectTransform::SetAnchorMin(Vec2 v) {
     Reconcile();
