@@ -54,8 +54,9 @@ public:
     virtual float PreferredHeight() const { return 0.0f; }
     /// Sizes the rectangle to the natural size.
     virtual void SetNativeSize() {}
-    /// Whether the natural size depends on the rectangle's (a wrapped text's height on its width).
-    virtual bool NaturalSizeFollowsRect() const { return false; }
+    /// Which of the rectangle's sizes the natural size depends on: 1 the width, 2 the height (a
+    /// wrapped text's height follows its width).
+    virtual uint8_t NaturalSizeFollows() const { return 0; }
 
     void OnEnable() override { NaturalSizeChanged(); }
     void OnDisable() override { NaturalSizeChanged(); }

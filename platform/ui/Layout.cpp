@@ -205,7 +205,7 @@ struct LayoutRegistry : World::ExtensionBase {
         }
     }
 
-    void RectSizeChanged(const RectTransform* rt) {
+    void RectSizeChanged(const RectTransform* rt, uint8_t axes) {
         const GameObject* go = rt->GetGameObject();
         const List& own = On(go);
         for (ILayoutController* c : own)
@@ -223,7 +223,7 @@ struct LayoutRegistry : World::ExtensionBase {
         if (own.empty() && above.empty()) return;
         // A wrapped text's height follows its width.
         for (Graphic* g : go->GetComponents<Graphic>())
-            if (g->Enabled() && g->NaturalSizeFollowsRect()) return SizesChanged(go);
+            if (g->Enabled() && (g->NaturalSizeFollows() & axes)) return SizesChanged(go);
     }
 
     void ChildrenChanged(const GameObject* go) {
@@ -370,8 +370,8 @@ LayoutRegistry* CurrentRegistry() {
 
 namespace LayoutNotice {
 
-void RectSizeChanged(RectTransform* rt) {
-    if (LayoutRegistry* r = CurrentRegistry(); r && rt) r->RectSizeChanged(rt);
+void RectSizeChanged(RectTransform* rt, bool width, bool height) {
+    if (LayoutRegistry* r = CurrentRegistry(); r && rt) r->RectSizeChanged(rt, (width ? 1 : 0) | (height ? 2 : 0));
 }
 
 void ChildrenChanged(RectTransform* parent) {

@@ -197,8 +197,8 @@ void MarkLayoutForRebuild(RectTransform* rect);
 /// What rectangles, graphics and layout elements report to layout when something it reads changed;
 /// each notice marks only the controllers that depend on it.
 namespace LayoutNotice {
-/// The rectangle's size changed.
-void RectSizeChanged(RectTransform* rt);
+/// The rectangle's size changed (along which axes).
+void RectSizeChanged(RectTransform* rt, bool width, bool height);
 /// A child was added, removed, reordered, activated, deactivated or destroyed.
 void ChildrenChanged(RectTransform* parent);
 /// The layout sizes of the component's object changed (a layout element, a graphic's natural size).

@@ -57,7 +57,7 @@ public:
     Vec2 TextSize() const;
     float PreferredWidth() const override;
     float PreferredHeight() const override;
-    bool NaturalSizeFollowsRect() const override { return m_wrap || m_autoSize; }
+    uint8_t NaturalSizeFollows() const override { return (m_wrap || m_autoSize ? 1 : 0) | (m_autoSize ? 2 : 0); }
     void Draw(const DrawContext& ctx) override;
 
     /// Finds the picture of an inline sprite tag. The default loads "spriteassets/<asset>/<name>"
