@@ -8,8 +8,9 @@
 /// children's sizes, a size fitter its own content's). Once a frame `RunLayouts` runs the dirty
 /// controllers only, parents before children, all horizontal steps before all vertical ones, and
 /// clears the marks; a frame without changes does nothing. Work a controller causes further down
-/// (a group resizing its children) is done in the same pass; what it causes above it waits for the
-/// next frame. The built-in groups move a child only when the result changed, so a tween may move a
+/// (a group resizing its children) is done in the same pass, and a controller marked after its
+/// horizontal step takes that step again before its vertical one; what a controller causes above
+/// it, once that one's turn is over, waits for the next frame. The built-in groups move a child only when the result changed, so a tween may move a
 /// laid-out child until the layout has a reason to change it.
 /// `LayoutRebuilder::ForceRebuildLayoutImmediate` runs the controllers of a subtree at once.
 #include <cstdint>
