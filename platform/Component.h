@@ -82,6 +82,10 @@ public:
     bool HearsContact(int notice) const { return (m_tick.contacts >> notice) & 1u; }
     bool HearsContactAny() const { return m_tick.contacts != 0; }
 
+    /// Asks the world to tell its enable listener when this component's OnEnable or OnDisable runs
+    /// (the interface layout asks it for its controllers).
+    void ReportEnabledChanges() { m_reportEnabled = true; }
+
 private:
     friend class GameObject;
     friend class World;
@@ -93,6 +97,7 @@ private:
     bool m_enableCalled = false;  // OnEnable ran and OnDisable is still owed
     bool m_started = false;
     bool m_startQueued = false;
+    bool m_reportEnabled = false;
 };
 
 /// Tells, at compile time, which frame hooks T overrides.

@@ -44,6 +44,7 @@ void GameObject::SetActive(bool active) {
     bool parentActive = !Parent() || Parent()->ActiveInHierarchy();
     m_activeSelf = active;
     m_transform->Touch();
+    if (Transform* p = m_transform->Parent()) p->OnTransformChildrenChanged();
     World* w = World::Current();
     if (!w || !parentActive || w->Building() || m_building) return;
     if (active)
@@ -74,6 +75,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Component> transform) {
     m_retired.push_back(std::move(m_components[0]));
     m_components[0] = std::move(transform);
     m_transform = t;
+    if (Transform* p = t->m_parent) p->OnTransformChildrenChanged();
     if (World* w = World::Current()) {
         w->RegisterComponent(t);
         w->NoteDeadComponent();

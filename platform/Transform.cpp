@@ -35,6 +35,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     float rot = Rotation();
     Vec2 scale = LossyScale();
 
+    Transform* oldParent = m_parent;
     if (m_parent) {
         auto& siblings = m_parent->m_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -61,6 +62,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         else
             world->OnDeactivated(go);
     }
+    if (oldParent) oldParent->OnTransformChildrenChanged();
+    if (m_parent) m_parent->OnTransformChildrenChanged();
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -94,10 +97,12 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
     if (!m_parent) return;  // root order is creation order
     auto& s = m_parent->m_children;
+    int was = GetSiblingIndex();
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
     Touch();
+    if (index != was) m_parent->OnTransformChildrenChanged();
 }
 
 void Transform::SetAsLastSibling() {

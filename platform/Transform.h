@@ -55,6 +55,8 @@ public:
 
 protected:
     virtual void OnTransformParentChanged() {}
+    /// A child was added, removed, reordered, activated, deactivated or marked for destruction.
+    virtual void OnTransformChildrenChanged() {}
 
 private:
     friend class GameObject;

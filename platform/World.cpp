@@ -76,6 +76,7 @@ GameObject* World::CreateObject(const std::string& name, Transform* parent) {
     if (parent) {
         raw->m_transform->m_parent = parent;
         parent->m_children.push_back(raw->m_transform);
+        parent->OnTransformChildrenChanged();
     } else {
         m_roots.push_back(raw);
     }
@@ -183,6 +184,7 @@ void World::Deactivate(GameObject* go) {
         if (c->m_enableCalled) {
             c->m_enableCalled = false;
             c->OnDisable();
+            ReportEnabled(c, false);
         }
     }
     auto children = go->GetTransform()->Children();
@@ -201,6 +203,7 @@ void World::OnComponentEnabledChanged(Component* c) {
     if (c->m_enabled && !c->m_enableCalled) {
         c->m_enableCalled = true;
         c->OnEnable();
+        ReportEnabled(c, true);
         if (!c->m_started && !c->m_startQueued) {
             c->m_startQueued = true;
             m_startQueue.push_back(c);
@@ -208,6 +211,7 @@ void World::OnComponentEnabledChanged(Component* c) {
     } else if (!c->m_enabled && c->m_enableCalled) {
         c->m_enableCalled = false;
         c->OnDisable();
+        ReportEnabled(c, false);
     }
 }
 
@@ -252,6 +256,8 @@ void World::Destroy(Object* obj, float delay) {
             for (auto& c : g->m_components) c->m_destroyPending = true;
             for (Transform* k : t->Children()) stack.push_back(k);
         }
+        // The object leaves its parent's children now, as far as anyone looking is concerned.
+        if (Transform* p = go->GetTransform()->Parent()) p->OnTransformChildrenChanged();
     }
     m_destroyQueue.emplace_back(obj->Token(), obj);
 }
@@ -272,6 +278,7 @@ void World::DestroyNow(Object* obj) {
             auto& s = p->m_children;
             s.erase(std::remove(s.begin(), s.end(), t), s.end());
             t->m_parent = nullptr;
+            p->OnTransformChildrenChanged();
         } else {
             RemoveRoot(go);
         }
@@ -300,6 +307,7 @@ void World::DestroyComponentNow(Component* c) {
     if (c->m_enableCalled) {
         c->m_enableCalled = false;
         c->OnDisable();
+        ReportEnabled(c, false);
     }
     if (c->m_awoken) c->OnDestroy();
     c->MarkDead();

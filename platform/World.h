@@ -151,6 +151,9 @@ public:
     void OnActivated(GameObject* go);
     void OnDeactivated(GameObject* go);
     void OnComponentEnabledChanged(Component* c);
+    /// Called after OnEnable (true) or OnDisable (false) of components that asked for it with
+    /// Component::ReportEnabledChanges; one listener per world (the interface layout), null for none.
+    void SetEnableListener(std::function<void(Component*, bool)> fn) { m_enableListener = std::move(fn); }
     void BeginBuild();
     void EndBuild(const std::vector<GameObject*>& roots);
     bool Building() const { return m_buildDepth > 0; }
@@ -174,6 +177,9 @@ private:
     void Deactivate(GameObject* go);
     void RunSystems(Phase p);
     void CompactLists();
+    void ReportEnabled(Component* c, bool enabled) {
+        if (c->m_reportEnabled && m_enableListener) m_enableListener(c, enabled);
+    }
 
     Clock m_clock;
     std::vector<std::unique_ptr<GameObject>> m_objects;   // owner of every object
@@ -206,6 +212,7 @@ private:
     std::vector<GameObject*> m_builtRoots;
     size_t m_deadComponents = 0;
     std::vector<std::pair<const std::type_info*, std::unique_ptr<ExtensionBase>>> m_extensions;
+    std::function<void(Component*, bool)> m_enableListener;
 };
 
 /// Shorthands for the current world, as game code uses them everywhere.

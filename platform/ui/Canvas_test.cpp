@@ -249,13 +249,13 @@ TEST_F(UiTest, ContainsScreenPointOverlayAndCamera) {
 TEST_F(UiTest, VerticalLayoutStacksChildrenFromTheTop) {
     RectTransform* panel = Box(nullptr, "panel", {}, {300, 1000});
     auto* group = panel->GetGameObject()->AddComponent<ui::VerticalLayoutGroup>();
-    group->padding = {10, 0, 20, 30};
-    group->spacing = 5;
+    group->SetPadding({10, 0, 20, 30});
+    group->SetSpacing(5);
     auto child = [&](const char* name, float pref, float min = -1) {
         RectTransform* rt = Box(panel, name, {}, {10, 10});
         auto* e = rt->GetGameObject()->AddComponent<ui::LayoutElement>();
-        e->preferredHeight = pref;
-        e->minHeight = min;
+        e->SetPreferredHeight(pref);
+        e->SetMinHeight(min);
         return rt;
     };
     RectTransform* a = child("a", 100);
@@ -279,7 +279,7 @@ TEST_F(UiTest, VerticalLayoutStacksChildrenFromTheTop) {
 
     // Fitted to its content, the panel is exactly as tall as the stack.
     auto* fitter = panel->GetGameObject()->AddComponent<ui::ContentSizeFitter>();
-    fitter->verticalFit = ui::ContentSizeFitter::FitMode::PreferredSize;
+    fitter->SetVerticalFit(ui::ContentSizeFitter::FitMode::PreferredSize);
     ui::LayoutRebuilder::ForceRebuildLayoutImmediate(panel);
     EXPECT_NEAR(panel->GetRect().height, 30 + 100 + 5 + 50 + 5 + 60, kEps);
     EXPECT_NEAR(panel->GetRect().yMax() - (a->LocalPosition().y + a->GetRect().yMax()), 30, kEps);
@@ -291,13 +291,13 @@ TEST_F(UiTest, LayoutLeavesMovedChildrenAloneUntilSomethingChanges) {
     panel->GetGameObject()->AddComponent<ui::VerticalLayoutGroup>();
     RectTransform* a = Box(panel, "a", {}, {10, 10});
     auto* e = a->GetGameObject()->AddComponent<ui::LayoutElement>();
-    e->preferredHeight = 100;
+    e->SetPreferredHeight(100);
     Frame();
     float y = a->AnchoredPosition().y;
     a->SetAnchoredPosition({a->AnchoredPosition().x, y + 40});  // a tween's step
     Frame();
     EXPECT_NEAR(a->AnchoredPosition().y, y + 40, kEps) << "a quiet frame keeps the move";
-    e->preferredHeight = 120;
+    e->SetPreferredHeight(120);
     Frame();
     EXPECT_NEAR(a->GetRect().height, 120, kEps);
     EXPECT_NEAR(a->AnchoredPosition().y, -60, kEps) << "a changed size lays out again";
@@ -311,13 +311,13 @@ TEST_F(UiTest, LayoutVisitsItsControllersOnlyAndForgetsDestroyedOnes) {
     auto* group = panel->GetGameObject()->AddComponent<ui::VerticalLayoutGroup>();
     EXPECT_EQ(ui::LayoutControllerCount(*World::Current()), before + 1);
     RectTransform* a = Box(panel, "a", {}, {10, 10});
-    a->GetGameObject()->AddComponent<ui::LayoutElement>()->preferredHeight = 100;
+    a->GetGameObject()->AddComponent<ui::LayoutElement>()->SetPreferredHeight(100);
     Frame();
     EXPECT_NEAR(a->GetRect().height, 100, kEps) << "a registered controller runs";
 
     // An inactive panel's controller waits; an active one again lays out.
     panel->GetGameObject()->SetActive(false);
-    a->GetGameObject()->GetComponent<ui::LayoutElement>()->preferredHeight = 50;
+    a->GetGameObject()->GetComponent<ui::LayoutElement>()->SetPreferredHeight(50);
     Frame();
     EXPECT_NEAR(a->GetRect().height, 100, kEps);
     panel->GetGameObject()->SetActive(true);
@@ -328,6 +328,281 @@ TEST_F(UiTest, LayoutVisitsItsControllersOnlyAndForgetsDestroyedOnes) {
     Frame();
     EXPECT_EQ(ui::LayoutControllerCount(*World::Current()), before);
     Frame();  // nothing left to run: no dangling controller
+}
+
+// Layout controllers that note each run (its vertical step) in a shared log.
+std::vector<std::string>* g_layoutLog = nullptr;
+
+struct LoggedGroup : ui::VerticalLayoutGroup {
+    std::string name;
+    void SetLayoutVertical() override {
+        if (g_layoutLog) g_layoutLog->push_back(name);
+        VerticalLayoutGroup::SetLayoutVertical();
+    }
+};
+
+struct LoggedFitter : ui::ContentSizeFitter {
+    std::string name;
+    void SetLayoutVertical() override {
+        if (g_layoutLog) g_layoutLog->push_back(name);
+        ContentSizeFitter::SetLayoutVertical();
+    }
+};
+
+/// A game controller: stretches its active children over its own rectangle's height.
+struct LoggedController : Component, ui::ILayoutController {
+    std::string name;
+    std::function<void()> onRun;
+    void SetLayoutHorizontal() override {}
+    void SetLayoutVertical() override {
+        if (g_layoutLog) g_layoutLog->push_back(name);
+        if (onRun) onRun();
+        auto* self = dynamic_cast<RectTransform*>(GetTransform());
+        for (Transform* c : self->Children())
+            if (auto* rc = dynamic_cast<RectTransform*>(c); rc && rc->GetGameObject()->ActiveSelf())
+                rc->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, self->GetRect().height);
+    }
+};
+
+/// canvas
+///   list (fitter "fit" to its preferred height, group "list", 400 wide)
+///     rowA (preferred 100), rowB (group "inner": a wrapped label and a 30 high icon), rowC (inactive, 70)
+///   side (controller "custom", 200 high) with a child box
+class LayoutDirtyTest : public UiTest {
+public:  // the cases of a table reach into it
+    void SetUp() override {
+        UiTest::SetUp();
+        g_layoutLog = &log;
+        Build();
+    }
+    void Build() {
+        canvas = MakeCanvas("canvas");
+        list = Box(canvas, "list", {0, 300}, {400, 10});
+        fit = list->GetGameObject()->AddComponent<LoggedFitter>();
+        fit->name = "fit";
+        fit->SetVerticalFit(ui::ContentSizeFitter::FitMode::PreferredSize);
+        group = list->GetGameObject()->AddComponent<LoggedGroup>();
+        group->name = "list";
+        group->SetSpacing(10);
+        rowA = Row("rowA", 100);
+        rowB = Box(list, "rowB", {}, {10, 10});
+        inner = rowB->GetGameObject()->AddComponent<LoggedGroup>();
+        inner->name = "inner";
+        RectTransform* labelRect = Box(rowB, "label", {}, {10, 10});
+        label = labelRect->GetGameObject()->AddComponent<ui::Text>();
+        label->SetFontSize(30);
+        label->SetText("one line");
+        icon = Box(rowB, "icon", {}, {10, 10});
+        icon->GetGameObject()->AddComponent<ui::LayoutElement>()->SetPreferredHeight(30);
+        rowC = Row("rowC", 70);
+        rowC->GetGameObject()->SetActive(false);
+        side = Box(canvas, "side", {0, -500}, {300, 200});
+        custom = side->GetGameObject()->AddComponent<LoggedController>();
+        custom->name = "custom";
+        box = Box(side, "box", {}, {50, 50});
+    }
+    void TearDown() override {
+        g_layoutLog = nullptr;
+        UiTest::TearDown();
+    }
+    /// Builds the panels afresh.
+    void Rebuild() {
+        world.DestroyImmediate(canvas->GetGameObject());
+        Build();
+    }
+    RectTransform* Row(const std::string& name, float height) {
+        RectTransform* rt = Box(list, name, {}, {10, 10});
+        rt->GetGameObject()->AddComponent<ui::LayoutElement>()->SetPreferredHeight(height);
+        return rt;
+    }
+    /// Runs frames until layout has nothing to do.
+    void Settle() {
+        for (int i = 0; i < 3; ++i) Frame();
+        log.clear();
+    }
+    /// Top of a child below its parent's top edge.
+    static float Top(const RectTransform* rt) {
+        auto* parent = dynamic_cast<const RectTransform*>(rt->Parent());
+        return parent->GetRect().yMax() - (rt->LocalPosition().y + rt->GetRect().yMax());
+    }
+    /// The list's rows must be stacked `spacing` apart from its top, and the list as tall as the stack.
+    void ExpectStacked(const std::string& what) {
+        float y = 0;
+        for (Transform* t : list->Children()) {
+            auto* rt = dynamic_cast<RectTransform*>(t);
+            if (!rt->GetGameObject()->ActiveSelf() || rt->IsDestroyPending()) continue;
+            EXPECT_NEAR(Top(rt), y, kEps) << what << ": " << rt->GetGameObject()->Name();
+            EXPECT_NEAR(rt->GetRect().width, list->GetRect().width, kEps) << what << ": " << rt->GetGameObject()->Name();
+            y += rt->GetRect().height + group->Spacing();
+        }
+        EXPECT_NEAR(list->GetRect().height, y - group->Spacing(), kEps) << what << ": the fitter follows the stack";
+    }
+
+    std::vector<std::string> log;
+    RectTransform *list = nullptr, *rowA = nullptr, *rowB = nullptr, *rowC = nullptr, *icon = nullptr;
+    RectTransform *canvas = nullptr, *side = nullptr, *box = nullptr;
+    LoggedFitter* fit = nullptr;
+    LoggedGroup *group = nullptr, *inner = nullptr;
+    LoggedController* custom = nullptr;
+    ui::Text* label = nullptr;
+};
+
+TEST_F(LayoutDirtyTest, QuietFramesRunNoController) {
+    Frame();
+    std::vector<std::string> ran = log;
+    std::sort(ran.begin(), ran.end());
+    EXPECT_EQ(ran, (std::vector<std::string>{"custom", "fit", "inner", "list"})) << "the first frame lays everything out";
+    auto at = [&](const char* name) { return std::find(log.begin(), log.end(), name) - log.begin(); };
+    EXPECT_LT(at("fit"), at("list")) << "a fitter sizes its rectangle before the group on it";
+    EXPECT_LT(at("list"), at("inner")) << "parents first";
+    ExpectStacked("first frame");
+    Frame();
+    log.clear();
+    // Moving a laid-out row (a tween's step) and moving the panels change no size: nothing runs.
+    for (int i = 0; i < 5; ++i) {
+        rowA->SetAnchoredPosition(rowA->AnchoredPosition() + Vec2{0, 3});
+        list->SetAnchoredPosition(list->AnchoredPosition() + Vec2{5, 0});
+        side->SetLocalScale({1.0f + 0.1f * static_cast<float>(i), 1.0f});
+        label->SetText("one line");  // the same text again
+        Frame();
+    }
+    EXPECT_TRUE(log.empty()) << log.size() << " runs, first " << (log.empty() ? "" : log.front());
+}
+
+TEST_F(LayoutDirtyTest, EachChangeRunsOnlyTheControllersThatDependOnIt) {
+    struct Case {
+        const char* what;
+        std::function<void(LayoutDirtyTest&)> before;  // set up before the layout settles
+        std::function<void(LayoutDirtyTest&)> change;
+        std::vector<std::string> runs;  // in pass order, parents first
+        std::function<void(LayoutDirtyTest&)> check;
+    };
+    auto none = [](LayoutDirtyTest&) {};
+    const Case cases[] = {
+        {"the list is made wider", none,
+         [](LayoutDirtyTest& t) { t.list->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 500); },
+         {"fit", "list", "inner"},
+         [](LayoutDirtyTest& t) { EXPECT_NEAR(t.rowA->GetRect().width, 500, kEps); }},
+        {"a hidden row is shown", none, [](LayoutDirtyTest& t) { t.rowC->GetGameObject()->SetActive(true); },
+         {"fit", "list"},
+         [](LayoutDirtyTest& t) { EXPECT_NEAR(t.rowC->GetRect().height, 70, kEps); }},
+        {"a row is added", none,
+         [](LayoutDirtyTest& t) { t.Row("rowD", 40); },
+         {"fit", "list"},
+         [](LayoutDirtyTest& t) {
+             auto* d = dynamic_cast<RectTransform*>(t.list->Find("rowD"));
+             ASSERT_NE(d, nullptr);
+             EXPECT_NEAR(d->GetRect().height, 40, kEps);
+         }},
+        {"a row is moved to the top", none, [](LayoutDirtyTest& t) { t.rowB->SetAsFirstSibling(); },
+         {"fit", "list"},
+         [](LayoutDirtyTest& t) { EXPECT_NEAR(Top(t.rowB), 0, kEps); }},
+        {"a layout element's height changes", none,
+         [](LayoutDirtyTest& t) { t.rowA->GetGameObject()->GetComponent<ui::LayoutElement>()->SetPreferredHeight(150); },
+         {"fit", "list"},
+         [](LayoutDirtyTest& t) { EXPECT_NEAR(t.rowA->GetRect().height, 150, kEps); }},
+        {"a nested row's element changes", none,
+         [](LayoutDirtyTest& t) { t.icon->GetGameObject()->GetComponent<ui::LayoutElement>()->SetPreferredHeight(80); },
+         {"fit", "list", "inner"},
+         [](LayoutDirtyTest& t) {
+             EXPECT_NEAR(t.icon->GetRect().height, 80, kEps);
+             EXPECT_NEAR(t.rowB->GetRect().height, t.label->PreferredHeight() + 80, kEps);
+         }},
+        {"the label's text grows to several lines", none,
+         [](LayoutDirtyTest& t) { t.label->SetText("a label long enough to need a few lines in a narrow list of rows"); },
+         {"fit", "list", "inner"},
+         [](LayoutDirtyTest& t) {
+             auto* rt = t.label->GetRectTransform();
+             EXPECT_GT(rt->GetRect().height, 60.0f) << "several lines";
+             EXPECT_NEAR(rt->GetRect().height, t.label->PreferredHeight(), kEps);
+         }},
+        {"the label's font grows", none, [](LayoutDirtyTest& t) { t.label->SetFontSize(60); },
+         {"fit", "list", "inner"},
+         [](LayoutDirtyTest& t) { EXPECT_NEAR(t.label->GetRectTransform()->GetRect().height, t.label->PreferredHeight(), kEps); }},
+        {"the list's spacing changes", none, [](LayoutDirtyTest& t) { t.group->SetSpacing(25); },
+         {"fit", "list"},
+         [](LayoutDirtyTest& t) { EXPECT_NEAR(Top(t.rowB), 100 + 25, kEps); }},
+        {"the custom controller is enabled", [](LayoutDirtyTest& t) { t.custom->SetEnabled(false); },
+         [](LayoutDirtyTest& t) { t.custom->SetEnabled(true); },
+         {"custom"},
+         [](LayoutDirtyTest& t) { EXPECT_NEAR(t.box->GetRect().height, 200, kEps); }},
+        {"the nested group is enabled", [](LayoutDirtyTest& t) { t.inner->SetEnabled(false); },
+         [](LayoutDirtyTest& t) { t.inner->SetEnabled(true); },
+         {"fit", "list", "inner"},
+         [](LayoutDirtyTest& t) { EXPECT_NEAR(t.icon->GetRect().height, 30, kEps); }},
+        {"the custom controller's child is resized", none,
+         [](LayoutDirtyTest& t) { t.box->SetSizeDelta({50, 20}); },
+         {"custom"},
+         [](LayoutDirtyTest& t) { EXPECT_NEAR(t.box->GetRect().height, 200, kEps); }},
+        {"the custom controller's hidden child is shown", [](LayoutDirtyTest& t) { t.box->GetGameObject()->SetActive(false); },
+         [](LayoutDirtyTest& t) { t.box->GetGameObject()->SetActive(true); },
+         {"custom"},
+         [](LayoutDirtyTest& t) { EXPECT_NEAR(t.box->GetRect().height, 200, kEps); }},
+        {"the custom controller's rectangle grows", none,
+         [](LayoutDirtyTest& t) { t.side->SetSizeDelta({300, 260}); },
+         {"custom"},
+         [](LayoutDirtyTest& t) { EXPECT_NEAR(t.box->GetRect().height, 260, kEps); }},
+        {"the list is marked for rebuild", none,
+         [](LayoutDirtyTest& t) { ui::LayoutRebuilder::MarkLayoutForRebuild(t.list); },
+         {"fit", "list", "inner"}, none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rebuild();
+        c.before(*this);
+        Settle();
+        c.change(*this);
+        Frame();
+        EXPECT_EQ(log, c.runs);
+        c.check(*this);
+        ExpectStacked(c.what);
+        log.clear();
+        Frame();
+        EXPECT_TRUE(log.empty()) << "the frame after is quiet; first run: " << (log.empty() ? "" : log.front());
+    }
+}
+
+TEST_F(LayoutDirtyTest, DestroyedControllersAndChildrenLeaveNothingBehind) {
+    Settle();
+    size_t before = ui::LayoutControllerCount(*World::Current());
+
+    // A destroyed row: the list closes the gap.
+    world.Destroy(rowA->GetGameObject());
+    Frame();
+    EXPECT_NEAR(Top(rowB), 0, kEps);
+    ExpectStacked("row destroyed");
+
+    // A dirty group destroyed before its pass.
+    icon->GetGameObject()->GetComponent<ui::LayoutElement>()->SetPreferredHeight(45);
+    world.DestroyImmediate(inner);
+    Frame();
+    EXPECT_EQ(ui::LayoutControllerCount(*World::Current()), before - 1);
+    ExpectStacked("group destroyed");
+
+    // A controller that, in the middle of a pass, destroys a dirty one further down.
+    rowC->GetGameObject()->SetActive(true);
+    RectTransform* holder = Box(side, "holder", {}, {50, 50});
+    auto* doomed = holder->GetGameObject()->AddComponent<LoggedGroup>();
+    doomed->name = "doomed";
+    custom->onRun = [&] {
+        custom->onRun = nullptr;
+        world.DestroyImmediate(holder->GetGameObject());
+    };
+    log.clear();
+    Frame();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "doomed"), 0);
+    EXPECT_EQ(ui::LayoutControllerCount(*World::Current()), before - 1);
+    ExpectStacked("row shown in the same pass");
+
+    // The whole list with its controllers while they are dirty.
+    group->SetSpacing(3);
+    world.DestroyImmediate(list->GetGameObject());
+    side->SetSizeDelta({300, 120});
+    log.clear();
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"custom"}));
+    EXPECT_EQ(ui::LayoutControllerCount(*World::Current()), before - 3);
+    Frame();
 }
 
 // --- Event routing ------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 
 namespace tp::ui {
@@ -20,6 +21,8 @@ Canvas* Graphic::GetCanvas() const { return GetComponentInParent<Canvas>(); }
 bool Graphic::IsRaycastLocationValid(Vec2) const { return true; }
 
 void Graphic::Draw(const DrawContext&) {}
+
+void Graphic::NaturalSizeChanged() { LayoutNotice::SizesChanged(this); }
 
 void Graphic::Fields(FieldReader& f) {
     f("color", m_color, kColorRange);

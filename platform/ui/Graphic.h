@@ -54,11 +54,20 @@ public:
     virtual float PreferredHeight() const { return 0.0f; }
     /// Sizes the rectangle to the natural size.
     virtual void SetNativeSize() {}
+    /// Which of the rectangle's sizes the natural size depends on: 1 the width, 2 the height (a
+    /// wrapped text's height follows its width).
+    virtual uint8_t NaturalSizeFollows() const { return 0; }
+
+    void OnEnable() override { NaturalSizeChanged(); }
+    void OnDisable() override { NaturalSizeChanged(); }
 
     /// "color", "raycastTarget".
     void Fields(FieldReader& f) override;
 
 protected:
+    /// Tells layout that the natural size may have changed.
+    void NaturalSizeChanged();
+
     Color m_color = Color::White();
     Color m_tint = Color::White();
     bool m_raycastTarget = true;

@@ -100,6 +100,12 @@ const tp::Image& TurnedCopy(const tp::Image& src, PixelRect area, Turn turn) {
 
 }  // namespace
 
+void Image::SetSprite(std::shared_ptr<Sprite> s) {
+    if (s == m_sprite) return;
+    m_sprite = std::move(s);
+    NaturalSizeChanged();
+}
+
 void Image::SetFillAmount(float v) { m_fillAmount = std::isfinite(v) ? Mathf::Clamp01(v) : 0.0f; }
 
 bool Image::FillShows(float u, float v) const {
@@ -194,6 +200,7 @@ void Image::SetNativeSize() {
 void Image::Fields(FieldReader& f) {
     Graphic::Fields(f);
     f("sprite", m_sprite);
+    NaturalSizeChanged();
     f("imageType", m_type);
     f("fillMethod", m_fillMethod);
     f("fillOrigin", m_fillOrigin);

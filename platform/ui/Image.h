@@ -25,7 +25,7 @@ public:
     enum class Origin360 { Bottom = 0, Right = 1, Top = 2, Left = 3 };
 
     const std::shared_ptr<Sprite>& GetSprite() const { return m_sprite; }
-    void SetSprite(std::shared_ptr<Sprite> s) { m_sprite = std::move(s); }
+    void SetSprite(std::shared_ptr<Sprite> s);
     Type GetType() const { return m_type; }
     void SetType(Type t) { m_type = t; }
     FillMethod GetFillMethod() const { return m_fillMethod; }

@@ -6,6 +6,7 @@
 #include "platform/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderable.h"
+#include "platform/ui/Layout.h"
 
 namespace tp {
 
@@ -49,7 +50,8 @@ void RectTransform::Refresh() {
     Vec2 size = Vec2::Scale(parentSize, m_anchorMax - m_anchorMin) + m_sizeDelta;
     Rect r{-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
     Vec2 local = AnchorReference(parent) + m_anchoredPosition;
-    bool sizeChanged = size.x != m_rect.width || size.y != m_rect.height;
+    bool widthChanged = size.x != m_rect.width, heightChanged = size.y != m_rect.height;
+    bool sizeChanged = widthChanged || heightChanged;
     bool rectChanged = !(r == m_rect);
     m_rect = r;
     m_writtenLocal = local;
@@ -59,10 +61,15 @@ void RectTransform::Refresh() {
         for (Transform* c : children)
             if (auto* rc = dynamic_cast<RectTransform*>(c)) rc->Refresh();
     }
-    if (sizeChanged) OnDimensionsChanged.Invoke();
+    if (sizeChanged) {
+        ui::LayoutNotice::RectSizeChanged(this, widthChanged, heightChanged);
+        OnDimensionsChanged.Invoke();
+    }
 }
 
 void RectTransform::OnTransformParentChanged() { Refresh(); }
+
+void RectTransform::OnTransformChildrenChanged() { ui::LayoutNotice::ChildrenChanged(this); }
 
 void RectTransform::SetAnchorMin(Vec2 v) {
     Reconcile();

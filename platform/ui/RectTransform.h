@@ -77,6 +77,7 @@ public:
 
 protected:
     void OnTransformParentChanged() override;
+    void OnTransformChildrenChanged() override;
 
 private:
     /// The parent's rectangle, or an empty one at the origin when the parent is a plain transform.

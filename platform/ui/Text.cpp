@@ -84,12 +84,47 @@ void SplitWords(const TextRun& run, std::vector<TextRun>& out) {
 
 void Text::SetSpriteLookup(SpriteLookup lookup) { Lookup() = std::move(lookup); }
 
-void Text::SetFontSizeRange(int min, int max) {
-    m_fontSizeMin = std::max(1, min);
-    m_fontSizeMax = std::max(m_fontSizeMin, max);
+namespace {
+template <class T>
+bool Assign(T& field, T v) {
+    if (field == v) return false;
+    field = std::move(v);
+    return true;
+}
+}  // namespace
+
+void Text::SetText(std::string text) {
+    if (Assign(m_text, std::move(text))) NaturalSizeChanged();
+}
+void Text::SetFontSize(int size) {
+    if (Assign(m_fontSize, size > 0 ? size : 1)) NaturalSizeChanged();
+}
+void Text::SetRichText(bool v) {
+    if (Assign(m_richText, v)) NaturalSizeChanged();
+}
+void Text::SetBold(bool v) {
+    if (Assign(m_bold, v)) NaturalSizeChanged();
+}
+void Text::SetWordWrap(bool v) {
+    if (Assign(m_wrap, v)) NaturalSizeChanged();
+}
+void Text::SetAutoSize(bool v) {
+    if (Assign(m_autoSize, v)) NaturalSizeChanged();
+}
+void Text::SetLineSpacing(float v) {
+    if (Assign(m_lineSpacing, v)) NaturalSizeChanged();
 }
 
-void Text::SetFontPath(const std::string& path) { m_fontPath = path; }
+void Text::SetFontSizeRange(int min, int max) {
+    int oldMin = m_fontSizeMin, oldMax = m_fontSizeMax;
+    m_fontSizeMin = std::max(1, min);
+    m_fontSizeMax = std::max(m_fontSizeMin, max);
+    if (m_fontSizeMin != oldMin || m_fontSizeMax != oldMax) NaturalSizeChanged();
+}
+
+void Text::SetFontPath(const std::string& path) {
+    if (Assign(m_fontPath, path)) NaturalSizeChanged();
+}
 
 Font& Text::FontFor(bool bold) const {
     if (!m_fontPath.empty())
@@ -252,6 +287,7 @@ void Text::Fields(FieldReader& f) {
     SetFontSizeRange(m_fontSizeMin, m_fontSizeMax);
     f("lineSpacing", m_lineSpacing, Range{-100.0f, 100.0f});
     f("font", m_fontPath);
+    NaturalSizeChanged();
 }
 
 }  // namespace tp::ui

@@ -26,26 +26,26 @@ enum class TextAnchor {
 class Text : public Graphic {
 public:
     const std::string& GetText() const { return m_text; }
-    void SetText(std::string text) { m_text = std::move(text); }
+    void SetText(std::string text);
     int FontSize() const { return m_fontSize; }
-    void SetFontSize(int size) { m_fontSize = size > 0 ? size : 1; }
+    void SetFontSize(int size);
     TextAnchor Alignment() const { return m_alignment; }
     void SetAlignment(TextAnchor a) { m_alignment = a; }
     bool RichText() const { return m_richText; }
-    void SetRichText(bool v) { m_richText = v; }
+    void SetRichText(bool v);
     bool Bold() const { return m_bold; }
-    void SetBold(bool v) { m_bold = v; }
+    void SetBold(bool v);
     /// Long lines break at spaces to fit the rectangle's width.
     bool WordWrap() const { return m_wrap; }
-    void SetWordWrap(bool v) { m_wrap = v; }
+    void SetWordWrap(bool v);
     /// With auto sizing the largest size in [min, max] that fits the rectangle is used.
     bool AutoSize() const { return m_autoSize; }
-    void SetAutoSize(bool v) { m_autoSize = v; }
+    void SetAutoSize(bool v);
     int FontSizeMin() const { return m_fontSizeMin; }
     int FontSizeMax() const { return m_fontSizeMax; }
     void SetFontSizeRange(int min, int max);
     float LineSpacing() const { return m_lineSpacing; }
-    void SetLineSpacing(float v) { m_lineSpacing = v; }
+    void SetLineSpacing(float v);
     /// A font resource path ("fonts/name", a .ttf or .otf); empty for the default font.
     void SetFontPath(const std::string& path);
 
@@ -57,6 +57,7 @@ public:
     Vec2 TextSize() const;
     float PreferredWidth() const override;
     float PreferredHeight() const override;
+    uint8_t NaturalSizeFollows() const override { return (m_wrap || m_autoSize ? 1 : 0) | (m_autoSize ? 2 : 0); }
     void Draw(const DrawContext& ctx) override;
 
     /// Finds the picture of an inline sprite tag. The default loads "spriteassets/<asset>/<name>"
