@@ -152,7 +152,7 @@ void LiquidDrop::Draw(RenderContext& ctx) {
                 std::memcpy(&acc, row + cx, sizeof acc);
                 Floats4 dx = (firstX + off) - sx;
                 Floats4 q = 1.0f - (dx * dx + dy2s) * scale;
-                q = (q > 0.0f) & (lane >= cx0) & (lane <= cx1) ? q : 0.0f;
+                q = ((q > 0.0f) & (lane >= cx0) & (lane <= cx1)) ? q : 0.0f;
                 acc += q * q;
                 std::memcpy(row + cx, &acc, sizeof acc);
             }
