@@ -73,8 +73,7 @@ void EventSystem::OnDisable() {
     auto& list = EnabledSystems();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     // Pointers held over this system's objects end here: nothing more reaches them.
-    for (auto& entry : m_pointers) {
-        auto& s = entry.second;  // clang 16 lambdas cannot capture a structured binding
+    for (auto& [id, s] : m_pointers) {
         if (GameObject* p = s.press.Get()) {
             ExecuteEvents::Execute<IPointerUpHandler>(p, [&](IPointerUpHandler& h) { h.OnPointerUp(s.data); });
         }
