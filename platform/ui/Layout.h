@@ -10,8 +10,9 @@
 /// clears the marks; a frame without changes does nothing. Work a controller causes further down
 /// (a group resizing its children) is done in the same pass, and a controller marked after its
 /// horizontal step takes that step again before its vertical one; what a controller causes above
-/// it, once that one's turn is over, waits for the next frame. The built-in groups move a child only when the result changed, so a tween may move a
-/// laid-out child until the layout has a reason to change it.
+/// it, once that one's turn is over, waits for the next frame. The built-in groups move a child
+/// only when the result changed, so a tween may move a laid-out child until the layout has a reason
+/// to change it.
 /// `LayoutRebuilder::ForceRebuildLayoutImmediate` runs the controllers of a subtree at once.
 #include <cstdint>
 
