@@ -210,19 +210,24 @@ TEST_F(Texts, ALabelShowsItsKeysTextWhenShownAndKeepsItUntilShownAgain) {
     EXPECT_EQ(sprite->Label(), "Привет");
 }
 
-TEST(ShippedTexts, EveryRowOfTheGamesTableReadsInBothLanguages) {
+/// The shipped table of texts, parsed as the game parses it; empty when it cannot be read.
+std::optional<CSVTable> ShippedLanguages() {
     std::string old = Resources::DataDir();
     Resources::SetDataDir(test::GameDataDir());
     Resources::ClearCache();
-    auto asset = Resources::Load<TextAsset>("languages");
-    ASSERT_TRUE(asset);
-    LogCapture log;
     std::optional<CSVTable> table;
-    CSVParser().Parse(asset->text, [&](const CSVTable* t) {
-        if (t) table = *t;
-    });
+    if (auto asset = Resources::Load<TextAsset>("languages"))
+        CSVParser().Parse(asset->text, [&](const CSVTable* t) {
+            if (t) table = *t;
+        });
     Resources::ClearCache();
     Resources::SetDataDir(old);
+    return table;
+}
+
+TEST(ShippedTexts, EveryRowOfTheGamesTableReadsInBothLanguages) {
+    LogCapture log;
+    std::optional<CSVTable> table = ShippedLanguages();
     ASSERT_TRUE(table);
     EXPECT_FALSE(log.Contains("CSVParser"));
     ASSERT_EQ(table->size(), 2u);
@@ -288,17 +293,7 @@ std::map<std::string, std::string> ShippedCaptionKeys(std::vector<std::string>& 
 }
 
 TEST(ShippedTexts, EveryCaptionOfTheShippedScenesHasAKeyWithBothLanguages) {
-    std::string old = Resources::DataDir();
-    Resources::SetDataDir(test::GameDataDir());
-    Resources::ClearCache();
-    auto asset = Resources::Load<TextAsset>("languages");
-    ASSERT_TRUE(asset);
-    std::optional<CSVTable> table;
-    CSVParser().Parse(asset->text, [&](const CSVTable* t) {
-        if (t) table = *t;
-    });
-    Resources::ClearCache();
-    Resources::SetDataDir(old);
+    std::optional<CSVTable> table = ShippedLanguages();
     ASSERT_TRUE(table);
     std::vector<std::string> literals;
     auto keys = ShippedCaptionKeys(literals);
