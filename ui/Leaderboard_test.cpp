@@ -313,10 +313,8 @@ class MultiplierFlow : public ::testing::Test {
 protected:
     void SetUp() override {
         Board::FactorMode = 3;
-        auto tmpl = Resources::Load<Template>("managers/uimanager");
-        ASSERT_TRUE(tmpl);
-        root = ui.GetWorld().Instantiate(*tmpl);
-        ui.GetWorld().KeepAcrossLoads(root);
+        root = ui.BuildShippedInterface();
+        ASSERT_NE(root, nullptr);
         ui.GetWorld().CreateObject("SmartGenerator")->AddComponent<SmartGenerator>();
         manager = root->GetComponent<UIManager>();
         ui.Frames(1);
@@ -481,10 +479,8 @@ TEST(ShippedLeaderboard, TheDataNamesTheMultiplierPanelAndABoostPublisherGetsThe
     for (const Case& c : {Case{"TEV", false}, Case{"BOOST", true}, Case{"Boost", true}}) {
         test::UiWorld ui;
         ui.Settings().PublishID = c.publishId;
-        auto tmpl = Resources::Load<Template>("managers/uimanager");
-        ASSERT_TRUE(tmpl);
-        GameObject* root = ui.GetWorld().Instantiate(*tmpl);
-        ui.GetWorld().KeepAcrossLoads(root);
+        GameObject* root = ui.BuildShippedInterface();
+        ASSERT_NE(root, nullptr);
         ui.Frames(1);
         UIPanelLeaderboard* board = root->GetComponent<UIManager>()->m_panelLeaderboard.Get();
         ASSERT_NE(board, nullptr) << c.publishId;
@@ -544,10 +540,8 @@ protected:
         ui.Settings().PublishID = "BOOST";
         ui.Settings().IsDebugBuild = true;
         ui.GetWorld().CreateObject("SmartGenerator")->AddComponent<SmartGenerator>();
-        auto tmpl = Resources::Load<Template>("managers/uimanager");
-        ASSERT_TRUE(tmpl);
-        root = ui.GetWorld().Instantiate(*tmpl);
-        ui.GetWorld().KeepAcrossLoads(root);
+        root = ui.BuildShippedInterface();
+        ASSERT_NE(root, nullptr);
         manager = root->GetComponent<UIManager>();
         ui.Frames(1);
         panel = dynamic_cast<UIPanelLeaderboardOld*>(manager->m_panelLeaderboard.Get());

@@ -35,10 +35,8 @@ Color Hex(const char* s) {
 class PanelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto tmpl = Resources::Load<Template>("managers/uimanager");
-        ASSERT_TRUE(tmpl);
-        root = ui.GetWorld().Instantiate(*tmpl);
-        ui.GetWorld().KeepAcrossLoads(root);  // as the boot loader keeps the managers
+        root = ui.BuildShippedInterface();
+        ASSERT_NE(root, nullptr);
         manager = root->GetComponent<UIManager>();
         ASSERT_NE(manager, nullptr);
         ui.Frames(1);

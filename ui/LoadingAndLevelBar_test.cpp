@@ -36,10 +36,8 @@ protected:
     }
     void TearDown() override { Application::Facts() = m_facts; }
     void Build() {
-        auto tmpl = Resources::Load<Template>("managers/uimanager");
-        ASSERT_TRUE(tmpl);
-        root = ui.GetWorld().Instantiate(*tmpl);
-        ui.GetWorld().KeepAcrossLoads(root);
+        root = ui.BuildShippedInterface();
+        ASSERT_NE(root, nullptr);
         manager = root->GetComponent<UIManager>();
         ui.Frames(1);
         ui.Progress().GetLevelState(0);

@@ -46,10 +46,8 @@ using State = GameManager::eGameState;
 class ShippedInterface : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto tmpl = Resources::Load<Template>("managers/uimanager");
-        ASSERT_TRUE(tmpl);
-        root = ui.GetWorld().Instantiate(*tmpl);
-        ui.GetWorld().KeepAcrossLoads(root);
+        root = ui.BuildShippedInterface();
+        ASSERT_NE(root, nullptr);
         manager = root->GetComponent<UIManager>();
         ASSERT_NE(manager, nullptr);
         ui.Frames(1);

@@ -33,10 +33,8 @@ protected:
     void SetUp() override { Input::Reset(); }
     void TearDown() override { Input::Reset(); }
     void Build() {
-        auto tmpl = Resources::Load<Template>("managers/uimanager");
-        ASSERT_TRUE(tmpl);
-        root = ui.GetWorld().Instantiate(*tmpl);
-        ui.GetWorld().KeepAcrossLoads(root);
+        root = ui.BuildShippedInterface();
+        ASSERT_NE(root, nullptr);
         manager = root->GetComponent<UIManager>();
         ASSERT_NE(manager, nullptr);
         ui.Frames(1);

@@ -95,6 +95,14 @@ public:
         auto tmpl = Template::FromText(text, "test template");
         return tmpl ? m_world->Instantiate(*tmpl) : nullptr;
     }
+    /// The shipped interface manager (the "managers/uimanager" template) as a new root, kept across
+    /// scene loads as the boot loader keeps the managers; null when the template cannot be read.
+    GameObject* BuildShippedInterface() {
+        auto tmpl = Resources::Load<Template>("managers/uimanager");
+        GameObject* root = tmpl ? m_world->Instantiate(*tmpl) : nullptr;
+        if (root) m_world->KeepAcrossLoads(root);
+        return root;
+    }
     /// The first component of type T under `root` (inactive included).
     template <class T>
     static T* Get(GameObject* root) {
